@@ -1,0 +1,57 @@
+#include "common/Money.h"
+
+#include <cmath>
+
+#include "common/Exceptions.h"
+#include "common/RegionalSettings.h"
+
+namespace ozmira {
+
+namespace {
+// 2^63 is exact in long double; every count lies in [-2^63, 2^63).
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+Money FromWholeCount(long double count) {
+  if (std::isnan(count) || count < -kTwoTo63 || count >= kTwoTo63) throw EInvalidOp();
+  return Money::FromCount(static_cast<std::int64_t>(count));
+}
+}  // namespace
+
+Money Money::FromReal(long double value) {
+  // nearbyintl rounds in the current mode: to nearest, ties to even.
+  return FromWholeCount(std::nearbyintl(value * kScale));
+}
+
+Money operator+(Money a, Money b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a.count_, b.count_, &sum)) throw EInvalidOp();
+  return Money::FromCount(sum);
+}
+
+Money operator-(Money a, Money b) {
+  std::int64_t difference = 0;
+  if (__builtin_sub_overflow(a.count_, b.count_, &difference)) throw EInvalidOp();
+  return Money::FromCount(difference);
+}
+
+Money Money::operator-() const {
+  if (count_ == INT64_MIN) throw EInvalidOp();
+  return FromCount(-count_);
+}
+
+Money RoundMoney(Money money) {
+  // Each step is one extended-precision operation, in this order; the
+  // integer part is kept apart so that the fraction keeps its precision.
+  const long double power = CurrencyPower();
+  const long double v = static_cast<long double>(money.Count()) / 10000.0L;
+  const long double i = std::truncl(v);
+  const long double f = v - i;
+  long double t = f * power;
+  t = t * 10000.0L;
+  t = money.Count() >= 0 ? t + 5000.0L : t - 5000.0L;
+  t = std::truncl(t / 10000.0L);
+  t = t / power;
+  return FromWholeCount(std::nearbyintl((i + t) * 10000.0L));
+}
+
+}  // namespace ozmira

@@ -1,0 +1,80 @@
+#include "common/Money.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/Exceptions.h"
+#include "common/RegionalSettings.h"
+
+namespace ozmira {
+namespace {
+
+Money M(std::int64_t count) { return Money::FromCount(count); }
+
+TEST(RoundMoney, RoundsHalvesAwayFromZeroAsTheExtendedStepsGive) {
+  ScopedRegionalSettings us(RegionalSettings::UnitedStates());
+  struct Case {
+    std::int64_t count;
+    std::int64_t expected;
+  } cases[] = {
+      {23450, 23500},        // 2.345 -> 2.35
+      {23440, 23400},        // 2.344 -> 2.34
+      {12345678, 12345700},  // 1234.5678 -> 1234.57
+      {50, 100},             // 0.005 -> 0.01
+      {99995, 100000},       // 9.9995 -> 10.00
+      {10050, 10000},        // 1.005 -> 1.00: the binary fraction lies below the half
+      {10150, 10100},        // 1.015 -> 1.01
+      {-23450, -23500},      // halves away from zero on the negative side too
+      {-50, -100},
+      {0, 0},
+      {123456, 123500},      // 12.3456 -> 12.35
+      {-123456, -123500},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoundMoney(M(c.count)).Count(), c.expected) << "count " << c.count;
+  }
+}
+
+TEST(RoundMoney, FollowsTheCurrencyDecimals) {
+  RegionalSettings settings = RegionalSettings::UnitedStates();
+  settings.currencyDecimals = 0;
+  ScopedRegionalSettings noDecimals(settings);
+  EXPECT_EQ(RoundMoney(M(25000)).Count(), 30000);   // 2.5 -> 3
+  EXPECT_EQ(RoundMoney(M(24999)).Count(), 20000);
+  settings.currencyDecimals = 3;
+  ScopedRegionalSettings threeDecimals(settings);
+  EXPECT_EQ(RoundMoney(M(12345)).Count(), 12350);   // 1.2345 -> 1.235
+}
+
+TEST(Money, FromRealRoundsToTenThousandthsTiesToEven) {
+  EXPECT_EQ(Money::FromReal(888.49L).Count(), 8884900);
+  EXPECT_EQ(Money::FromReal(12.345678L).Count(), 123457);
+  EXPECT_EQ(Money::FromReal(0.00004L).Count(), 0);
+  EXPECT_EQ(Money::FromReal(0.00016L).Count(), 2);
+  EXPECT_EQ(Money::FromReal(-1.5L).Count(), -15000);
+}
+
+TEST(Money, OutOfRangeRaisesInvalidOperationInsteadOfWrapping) {
+  EXPECT_THROW(Money::FromReal(1e16L), EInvalidOp);
+  EXPECT_THROW(Money::FromReal(-1e16L), EInvalidOp);
+  EXPECT_THROW(Money::FromReal(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
+  EXPECT_THROW(Money::FromReal(std::numeric_limits<long double>::infinity()), EInvalidOp);
+  EXPECT_NO_THROW(Money::FromReal(922337203685477.0L));
+  EXPECT_THROW(Money::Max() + M(1), EInvalidOp);
+  EXPECT_THROW(Money::Min() - M(1), EInvalidOp);
+  EXPECT_THROW(-Money::Min(), EInvalidOp);
+}
+
+TEST(Money, MinMaxAndClamp) {
+  EXPECT_EQ(MinMoney(M(5), M(3)), M(3));
+  EXPECT_EQ(MaxMoney(M(5), M(3)), M(5));
+  EXPECT_EQ(MinMoney(M(-5), M(3)), M(-5));
+  EXPECT_EQ(Clamp(5, 10, 20), 10);
+  EXPECT_EQ(Clamp(25, 10, 20), 20);
+  EXPECT_EQ(Clamp(15, 10, 20), 15);
+}
+
+}  // namespace
+}  // namespace ozmira
