@@ -5,6 +5,7 @@
 #include "common/Dates.h"
 #include "common/Money.h"
 #include "common/RegionalSettings.h"
+#include "engine/UnitPeriod.h"
 
 namespace ozmira {
 namespace {
@@ -29,14 +30,41 @@ void BM_MoneyFromReal(benchmark::State& state) {
 BENCHMARK(BM_MoneyFromReal);
 
 void BM_EncodeDecodeDate(benchmark::State& state) {
-  TDateTime date = EncodeDate(2024, 1, 31);
+  const TDateTime start = EncodeDate(2024, 1, 31);
+  int offset = 0;
   for (auto _ : state) {
-    const YearMonthDay ymd = DecodeDate(date);
+    const YearMonthDay ymd = DecodeDate(start + offset);
     benchmark::DoNotOptimize(EncodeDate(ymd.year, ymd.month, ymd.day));
-    date += 1;
+    offset = (offset + 1) % 100000;
   }
 }
 BENCHMARK(BM_EncodeDecodeDate);
+
+// Every due date of a schedule is stepped from the first due date; a month
+// end start is the case that clips days.
+void BM_AddPeriodsMonthly(benchmark::State& state) {
+  TUnitPeriod monthly;
+  monthly.SetAsInteger(8193);
+  const TDateTime start = EncodeDate(2024, 1, 31);
+  int n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(monthly.AddPeriods(n, start));
+    n = (n + 1) % 4095;
+  }
+}
+BENCHMARK(BM_AddPeriodsMonthly);
+
+void BM_AddPeriodsHalfMonthly(benchmark::State& state) {
+  TUnitPeriod halfMonthly;
+  halfMonthly.SetAsInteger(8192);
+  const TDateTime start = EncodeDate(2024, 1, 20);
+  int n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(halfMonthly.AddPeriods(n, start));
+    n = (n + 1) % 4095;
+  }
+}
+BENCHMARK(BM_AddPeriodsHalfMonthly);
 
 }  // namespace
 }  // namespace ozmira

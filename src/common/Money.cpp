@@ -18,8 +18,9 @@ Money FromWholeCount(long double count) {
 }  // namespace
 
 Money Money::FromReal(long double value) {
-  // nearbyintl rounds in the current mode: to nearest, ties to even.
-  return FromWholeCount(std::nearbyintl(value * kScale));
+  // rint rounds in the current mode, to nearest with ties to even; unlike
+  // nearbyint it compiles to one instruction instead of a library call.
+  return FromWholeCount(std::rint(value * kScale));
 }
 
 Money operator+(Money a, Money b) {
@@ -51,7 +52,7 @@ Money RoundMoney(Money money) {
   t = money.Count() >= 0 ? t + 5000.0L : t - 5000.0L;
   t = std::truncl(t / 10000.0L);
   t = t / power;
-  return FromWholeCount(std::nearbyintl((i + t) * 10000.0L));
+  return FromWholeCount(std::rint((i + t) * 10000.0L));
 }
 
 }  // namespace ozmira
