@@ -1,0 +1,99 @@
+// The user's options, read from and written to the settings key of the
+// product (see ProductInformation.h). Every read goes to the store at the
+// moment it is made and supplies its default, so a value saved by the
+// options dialog is seen by the next printout without any reload.
+//
+// Booleans are the strings "1" and "0", integers are registry integers, and
+// numbers with decimals are text in the locale's format.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "settings/LazyRegistry.h"
+
+namespace ozmira {
+
+class TLateFeeSettings;
+class TProductInformation;
+
+// The company details printed on reports and coupons. Each defaults to the
+// maker's contact record.
+class TProductSettings : public TLazyRegistry {
+ public:
+  // Links itself into the product; the destructor unlinks it.
+  explicit TProductSettings(TProductInformation& product);
+  ~TProductSettings() override;
+
+  TProductInformation* Product() const { return product_; }
+
+  // Stored empty it still reads as the maker's company name.
+  std::string Name();
+  void SetName(const std::string& value);
+  std::string Address();
+  void SetAddress(const std::string& value);
+  std::string City();
+  void SetCity(const std::string& value);
+  std::string State();
+  void SetState(const std::string& value);
+  std::string ZIP();
+  void SetZIP(const std::string& value);
+  std::string Phone();
+  void SetPhone(const std::string& value);
+  std::string PhoneAlt();
+  void SetPhoneAlt(const std::string& value);
+  std::string Email();
+  void SetEmail(const std::string& value);
+
+  // "City, State ZIP", leaving out what is empty.
+  std::string CityLine();
+  // "Address, City, State ZIP".
+  std::string FullAddress();
+  // "Name, Address, City, State ZIP Phones: Phone, PhoneAlt".
+  std::string CompanyLine();
+
+ private:
+  TProductInformation* product_;
+};
+
+// The options of the schedule report and the coupon book.
+class TOzmiraSetupStd : public TProductSettings {
+ public:
+  using TProductSettings::TProductSettings;
+
+  bool ShowAPR();
+  void SetShowAPR(bool value);
+  std::string Note0();
+  void SetNote0(const std::string& value);
+  std::string Note1();
+  void SetNote1(const std::string& value);
+  // Without a stored value: "Finance officer, Phone " and the Phone setting
+  // of the moment.
+  std::string Note2();
+  void SetNote2(const std::string& value);
+  bool ReadyToBeCut();
+  void SetReadyToBeCut(bool value);
+  int CouponsPerPage();
+  void SetCouponsPerPage(int value);
+  // Inches between coupons: 0.1 when absent, 0 when the text is no number.
+  double CouponSpace();
+  void SetCouponSpace(double value);
+  int FiscEndDay();
+  void SetFiscEndDay(int value);
+  int FiscEndMonth();
+  void SetFiscEndMonth(int value);
+};
+
+// The application's settings object: the options and the late-fee terms.
+class TOzmiraSetupPro : public TOzmiraSetupStd {
+ public:
+  explicit TOzmiraSetupPro(TProductInformation& product);
+  ~TOzmiraSetupPro() override;
+
+  TLateFeeSettings& LateFees() { return *lateFees_; }
+
+ private:
+  std::unique_ptr<TLateFeeSettings> lateFees_;
+};
+
+}  // namespace ozmira
