@@ -1,5 +1,6 @@
 #include "common/Collection.h"
 
+#include <iterator>
 #include <utility>
 
 #include "common/Exceptions.h"
@@ -56,6 +57,19 @@ void TCollection::Delete(int index) {
   items_.erase(items_.begin() + index);
   item->collection_ = nullptr;
   item.reset();
+  Changed();
+}
+
+void TCollection::DeleteRange(int index, int count) {
+  if (count <= 0) return;
+  Items(index);  // range checks
+  Items(index + count - 1);
+  const auto first = items_.begin() + index;
+  std::vector<std::unique_ptr<TCollectionItem>> removed(std::make_move_iterator(first),
+                                                        std::make_move_iterator(first + count));
+  items_.erase(first, first + count);
+  for (auto& item : removed) item->collection_ = nullptr;
+  removed.clear();
   Changed();
 }
 

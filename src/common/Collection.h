@@ -42,6 +42,9 @@ class TCollection : public TPersistent {
   // Appends a new item made by CreateItem and reports the change.
   virtual TCollectionItem* Add();
   void Delete(int index);
+  // Deletes count items from index on (as many Deletes would) with one
+  // change report; a schedule drops thousands of rows at once this way.
+  void DeleteRange(int index, int count);
   void Clear();
   // Moves the item at from to index to.
   void Move(int from, int to);

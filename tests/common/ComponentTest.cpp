@@ -146,6 +146,21 @@ TEST(Collection, ReportsChangesAndHoldsThemInAnUpdate) {
   EXPECT_EQ(items.Count(), 0);
 }
 
+TEST(Collection, DeleteRangeDropsItemsWithOneReport) {
+  ItemList items;
+  for (int v = 1; v <= 5; ++v) static_cast<Item*>(items.Add())->SetValue(v);
+  items.reports.clear();
+  items.DeleteRange(1, 3);
+  EXPECT_EQ(items.Count(), 2);
+  EXPECT_EQ(items.At(1)->value, 5);
+  EXPECT_EQ(items.At(1)->Index(), 1);
+  EXPECT_EQ(items.reports, (std::vector<int>{-1}));
+  EXPECT_THROW(items.DeleteRange(1, 2), ERangeError);
+  EXPECT_EQ(items.Count(), 2);
+  items.DeleteRange(0, 0);
+  EXPECT_EQ(items.reports.size(), 1u);
+}
+
 TEST(ErrorDisplay, ShowsMessagesButNotTheSilentAbort) {
   std::vector<std::string> shown;
   ErrorDisplayHook previous = SetErrorDisplayHook(
