@@ -40,7 +40,7 @@ Money Money::operator-() const {
   return FromCount(-count_);
 }
 
-Money RoundMoney(Money money) {
+Money RoundMoneyBySteps(Money money) {
   // Each step is one extended-precision operation, in this order; the
   // integer part is kept apart so that the fraction keeps its precision.
   const long double power = CurrencyPower();
@@ -53,6 +53,28 @@ Money RoundMoney(Money money) {
   t = std::truncl(t / 10000.0L);
   t = t / power;
   return FromWholeCount(std::rint((i + t) * 10000.0L));
+}
+
+Money RoundMoney(Money money) {
+  // The binary noise of the steps stays below 2^-27 of a unit for counts
+  // under 2^50, while a count that is not a decimal half lies at least a
+  // hundredth of the rounding unit away from the point where the result
+  // turns. So only exact halves (and huge amounts) need the steps; every
+  // other count rounds to the nearest unit in integers, with the same result
+  // and a fraction of the cost. The tests compare both on millions of counts.
+  constexpr std::int64_t kFastLimit = std::int64_t{1} << 50;
+  const std::int64_t unit = CurrencyRoundingUnit();
+  const std::int64_t count = money.Count();
+  if (unit > 0 && count > -kFastLimit && count < kFastLimit) {
+    const std::int64_t remainder = count % unit;  // takes the sign of count
+    if (remainder == 0) return money;
+    if (2 * remainder > unit) return Money::FromCount(count - remainder + unit);
+    if (2 * remainder < -unit) return Money::FromCount(count - remainder - unit);
+    if (2 * remainder != unit && 2 * remainder != -unit) {
+      return Money::FromCount(count - remainder);
+    }
+  }
+  return RoundMoneyBySteps(money);
 }
 
 }  // namespace ozmira

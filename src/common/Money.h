@@ -52,6 +52,9 @@ class Money {
 // always been rounded, so a half that is not exact in binary can fall either
 // way (1.005 -> 1.00, 1.015 -> 1.01, 2.345 -> 2.35).
 Money RoundMoney(Money money);
+// The same rounding done literally step by step; RoundMoney takes an
+// equivalent integer shortcut wherever the steps cannot tell the difference.
+Money RoundMoneyBySteps(Money money);
 
 inline Money MinMoney(Money a, Money b) { return a >= b ? b : a; }
 inline Money MaxMoney(Money a, Money b) { return a >= b ? a : b; }

@@ -18,13 +18,22 @@ long double PowerOfTen(int exponent) {
 struct State {
   RegionalSettings settings;
   long double power = 100.0L;
+  std::int64_t roundingUnit = 100;
 };
+
+std::int64_t RoundingUnit(int decimals) {
+  if (decimals < 0 || decimals > 4) return 0;
+  std::int64_t unit = 1;
+  for (int i = decimals; i < 4; ++i) unit *= 10;
+  return unit;
+}
 
 State& Current() {
   static State state = [] {
     State initial;
     initial.settings = RegionalSettings::FromPosixLocale();
     initial.power = PowerOfTen(initial.settings.currencyDecimals);
+    initial.roundingUnit = RoundingUnit(initial.settings.currencyDecimals);
     return initial;
   }();
   return state;
@@ -121,8 +130,10 @@ RegionalSettings RegionalSettings::FromPosixLocale() {
   if (std::string decimal = text(RADIXCHAR); !decimal.empty()) s.decimalSeparator = decimal;
   s.thousandSeparator = text(THOUSEP);
   s.currencySymbol = text(CURRENCY_SYMBOL);
+  // The C locale leaves the currency unspecified (CHAR_MAX, or -1 seen as
+  // 255): two decimals then, as the rest of the world uses.
   const int digits = flag(FRAC_DIGITS);
-  s.currencyDecimals = digits == CHAR_MAX ? 2 : digits;
+  s.currencyDecimals = digits > 9 ? 2 : digits;
   const int positiveFirst = flag(P_CS_PRECEDES);
   const int positiveSpace = flag(P_SEP_BY_SPACE);
   const int negativeFirst = flag(N_CS_PRECEDES);
@@ -131,7 +142,7 @@ RegionalSettings RegionalSettings::FromPosixLocale() {
   s.currencyFormat = PositivePattern(positiveFirst == 1, positiveSpace == 1 || positiveSpace == 2);
   s.negativeCurrencyFormat =
       NegativePattern(negativeFirst == 1, negativeSpace == 1 || negativeSpace == 2,
-                      signPosition == CHAR_MAX ? 1 : signPosition);
+                      signPosition > 4 ? 1 : signPosition);
   s.shortDateFormat = DatePatternFromStrftime(text(D_FMT));
   freelocale(locale);
   return s;
@@ -143,9 +154,12 @@ void SetRegional(const RegionalSettings& settings) {
   State& state = Current();
   state.settings = settings;
   state.power = PowerOfTen(settings.currencyDecimals);
+  state.roundingUnit = RoundingUnit(settings.currencyDecimals);
 }
 
 long double CurrencyPower() { return Current().power; }
+
+std::int64_t CurrencyRoundingUnit() { return Current().roundingUnit; }
 
 ScopedRegionalSettings::ScopedRegionalSettings(const RegionalSettings& settings)
     : previous_(Regional()) {

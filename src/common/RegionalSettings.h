@@ -4,6 +4,7 @@
 // U.S. and German settings without installed locales.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace ozmira {
@@ -37,6 +38,9 @@ void SetRegional(const RegionalSettings& settings);
 
 // 10^D, kept with the settings for RoundMoney.
 long double CurrencyPower();
+// The ten-thousandths in one unit of the last currency decimal (100 for two
+// decimals); 0 when the currency has more than four decimals.
+std::int64_t CurrencyRoundingUnit();
 
 // Installs settings for the lifetime of the object and restores the previous
 // ones afterwards.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "common/Exceptions.h"
 #include "common/RegionalSettings.h"
@@ -46,6 +47,38 @@ TEST(RoundMoney, FollowsTheCurrencyDecimals) {
   settings.currencyDecimals = 3;
   ScopedRegionalSettings threeDecimals(settings);
   EXPECT_EQ(RoundMoney(M(12345)).Count(), 12350);   // 1.2345 -> 1.235
+}
+
+// RoundMoney skips the extended-precision steps wherever they cannot change
+// the result; this pins that claim over every small count and a sweep of
+// large and half-way ones, for every currency precision.
+TEST(RoundMoney, ShortcutAgreesWithTheStepsEverywhere) {
+  std::mt19937_64 random(20261215);
+  for (int decimals = 0; decimals <= 5; ++decimals) {
+    RegionalSettings settings = RegionalSettings::UnitedStates();
+    settings.currencyDecimals = decimals;
+    ScopedRegionalSettings scoped(settings);
+    int failures = 0;
+    auto check = [&](std::int64_t count) {
+      if (failures > 10) return;
+      const Money fast = RoundMoney(M(count));
+      const Money steps = RoundMoneyBySteps(M(count));
+      if (fast != steps) {
+        ++failures;
+        ADD_FAILURE() << decimals << " decimals, count " << count << ": " << fast.Count()
+                      << " instead of " << steps.Count();
+      }
+    };
+    for (std::int64_t count = -120000; count <= 120000; ++count) check(count);
+    std::uniform_int_distribution<std::int64_t> wide(-(std::int64_t{1} << 52),
+                                                     std::int64_t{1} << 52);
+    for (int k = 0; k < 200000; ++k) {
+      const std::int64_t count = wide(random);
+      check(count);
+      check(count - count % 10000 + 5000);  // decimal halves of every precision
+      check(count - count % 100 + 50);
+    }
+  }
 }
 
 TEST(Money, FromRealRoundsToTenThousandthsTiesToEven) {
