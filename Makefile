@@ -43,8 +43,7 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 run: build
-	@echo "The program's windows are not built yet; 'make run' will start them once they exist."
-	@echo "Built so far: the shared helpers and the loan engine (see 'make test' and 'make bench')."
+	$(BUILD_DIR)/src/ui/ozmira
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

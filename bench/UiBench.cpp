@@ -1,0 +1,183 @@
+// The cost of one keystroke as the user sees it: a digit typed into Loan
+// Amount of the calculator window, through the write, the solve for the
+// payment and the APR, the refresh of every control, and the repaint of the
+// window and (schedule:1) of the visible rows of the open schedule window.
+//
+// Beside every timed keystroke the same write and solve run on a twin loan
+// that no window observes (the engine's own keystroke, as CalculatorBench
+// times it), so the ratio compares the window with the engine on the same
+// machine at the same moment.
+//
+// Counters, per keystroke:
+//   engine_ms     the engine's keystroke on the twin loan
+//   window_ms     the keystroke in the window, painting included
+//   ratio         window_ms / engine_ms
+//   paint_ms      of window_ms, the painting after the refresh
+//   grid_paints   repaints of the schedule grid (1: the rows were redrawn)
+//   window_passes, engine_passes  amortization passes of the loan and its
+//                 APR: equal, so both sides did the same engine work
+#include <benchmark/benchmark.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "common/Dates.h"
+#include "common/ErrorDisplay.h"
+#include "common/Money.h"
+#include "common/RegionalSettings.h"
+#include "engine/LoanCalculator.h"
+#include "ui/LoanCalcShowForm.h"
+#include "ui/PmtScheduleForm.h"
+#include "ui/ScheduleGrid.h"
+
+namespace ozmira {
+namespace {
+
+// The thread's own processor time: the build machines run other work beside
+// the benchmark, and only the time this thread computes is compared.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// 250000 at 7.5 % from 1 January 2024, monthly, solving for the payment: the
+// loan of the engine's keystroke benchmark.
+std::unique_ptr<TLoanCalculator> NewLoan(int noPmts) {
+  auto loan = std::make_unique<TLoanCalculator>();
+  loan->BeginUpdate();
+  loan->SetAccumulateCents(false);
+  loan->SetContractDate(EncodeDate(2024, 1, 1));
+  loan->SetFirstDueDate(EncodeDate(2024, 2, 1));
+  loan->SetLoanAmount(Money::FromReal(250000));
+  loan->SetRate(7.5);
+  loan->SetNoPmts(noPmts);
+  loan->SetPFCFixedAmount(Money::FromReal(1500));
+  loan->SetWhatToCalc(sfPayment);
+  loan->EndUpdate();
+  loan->Calculate();
+  return loan;
+}
+
+// What the window runs for one edit, without a window.
+void EngineKeystroke(TLoanCalculator& loan, Money amount) {
+  loan.DisableNotify();
+  loan.SetLoanAmount(amount);
+  loan.SetState(lsConstruction);
+  loan.Calculate();
+  loan.EnableNotify();
+}
+
+// Replaces the last character of the edit by typing a digit over it.
+void TypeLastDigit(QLineEdit* edit, char digit) {
+  edit->setSelection(static_cast<int>(edit->text().size()) - 1, 1);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier,
+                  QString(QLatin1Char(digit)));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (digit - '0'), Qt::NoModifier,
+                    QString(QLatin1Char(digit)));
+  QApplication::sendEvent(edit, &press);
+  QApplication::sendEvent(edit, &release);
+}
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+void BM_WindowKeystroke(benchmark::State& state) {
+  ScopedRegionalSettings us(RegionalSettings::UnitedStates());
+  const ErrorDisplayHook previous = SetErrorDisplayHook([](const std::string&, int) {});
+  const int noPmts = static_cast<int>(state.range(0));
+
+  TLoanCalcShowForm form;
+  form.AttachLoan(NewLoan(noPmts));
+  form.show();
+  form.SetScheduleVisible(state.range(1) != 0);
+  QApplication::processEvents();
+  auto* amount = form.findChild<QLineEdit*>(QStringLiteral("edLoanAmt"));
+  amount->setFocus();
+  amount->setText(QStringLiteral("250000"));
+  QApplication::processEvents();
+  PaintCounter gridPaints;
+  if (form.ScheduleForm()) form.ScheduleForm()->Grid()->viewport()->installEventFilter(&gridPaints);
+
+  std::unique_ptr<TLoanCalculator> twin = NewLoan(noPmts);
+  std::int64_t windowPasses = 0, twinPasses = 0;
+  double windowSeconds = 0;
+  double paintSeconds = 0;
+  double engineSeconds = 0;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    const std::int64_t windowStart = form.Loan()->Passes() + form.Loan()->APRCalculator().Passes();
+    const std::int64_t twinStart = twin->Passes() + twin->APRCalculator().Passes();
+    const double start = ThreadSeconds();
+    TypeLastDigit(amount, flip ? '1' : '0');
+    const double typed = ThreadSeconds();
+    QApplication::processEvents();
+    const double painted = ThreadSeconds();
+    paintSeconds += painted - typed;
+    windowSeconds += painted - start;
+
+    state.PauseTiming();
+    const double engineStart = ThreadSeconds();
+    EngineKeystroke(*twin, Money::FromReal(flip ? 250001 : 250000));
+    engineSeconds += ThreadSeconds() - engineStart;
+    windowPasses += form.Loan()->Passes() + form.Loan()->APRCalculator().Passes() - windowStart;
+    twinPasses += twin->Passes() + twin->APRCalculator().Passes() - twinStart;
+    if (form.Loan()->Payment() != twin->Payment()) state.SkipWithError("window and twin differ");
+    state.ResumeTiming();
+  }
+  SetErrorDisplayHook(previous);
+
+  const double n = static_cast<double>(state.iterations());
+  state.counters["engine_ms"] = engineSeconds / n * 1e3;
+  state.counters["window_ms"] = windowSeconds / n * 1e3;
+  state.counters["paint_ms"] = paintSeconds / n * 1e3;
+  state.counters["ratio"] = windowSeconds / engineSeconds;
+  state.counters["window_passes"] = static_cast<double>(windowPasses) / n;
+  state.counters["engine_passes"] = static_cast<double>(twinPasses) / n;
+  state.counters["grid_paints"] = gridPaints.paints / n;
+}
+BENCHMARK(BM_WindowKeystroke)
+    ->ArgNames({"payments", "schedule"})
+    ->ArgsProduct({{360, 4095}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The refresh alone, with nothing to change: what every notification costs
+// the window before anything is painted.
+void BM_Refresh(benchmark::State& state) {
+  ScopedRegionalSettings us(RegionalSettings::UnitedStates());
+  TLoanCalcShowForm form;
+  form.AttachLoan(NewLoan(static_cast<int>(state.range(0))));
+  form.show();
+  QApplication::processEvents();
+  for (auto _ : state) form.RefreshControls();
+}
+BENCHMARK(BM_Refresh)->ArgName("payments")->Arg(360)->Arg(4095)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ozmira
+
+int main(int argc, char** argv) {
+  // Measured without a display: the painting is Qt's raster engine either way.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

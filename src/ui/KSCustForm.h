@@ -1,0 +1,139 @@
+// The base of every window of the program: a common look (system button-face
+// background, Arial, centred on the screen at first start, tooltips on) and
+// two behaviours:
+//   - the title bar offers the context-help button exactly on dialog-style
+//     windows;
+//   - each window remembers its position, size and state per window class in
+//     the product key, section "<class name>\FormSetup" (values Top, Left,
+//     Height, Width as integers in pixels and State: 0 normal, 1 minimised,
+//     2 maximised), and is put back there the next time it is created.
+//
+// The class name is the Qt class name without its namespace, so a window
+// derived with its own Q_OBJECT gets its own section (TPmtScheduleForm,
+// TMainForm, ...).
+//
+// Life cycle, as the windows of this program see it:
+//   - the constructor of the derived class is the create step: it builds the
+//     widgets, sets the design size (resize) and border style;
+//   - Loaded runs by itself just before the window is shown the first time
+//     (the language switch runs it again after rebuilding the texts): it sets
+//     the help button and restores the placement;
+//   - FormShow / FormHide run on every show and hide;
+//   - the destructor saves the placement (when the window has been loaded).
+//
+// Top and Left are the outer (frame) position, as QWidget::pos() gives it.
+// Height and Width are the window's own size without the frame the window
+// manager adds: that frame is not known before the window is mapped, and a
+// size stored with it would make the window grow by its frame at every
+// start.
+//
+// A window that is not a top-level window (embedded in another) neither
+// restores nor saves a placement.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <string>
+
+class QCloseEvent;
+class QHideEvent;
+class QKeyEvent;
+class QShowEvent;
+
+namespace ozmira {
+
+class TRegIniFileKS;
+
+// The border kinds of a window, as the placement rules use them. Only the two
+// sizeable kinds let the user resize the window.
+enum class TFormBorderStyle {
+  bsNone,
+  bsSingle,
+  bsSizeable,
+  bsDialog,
+  bsToolWindow,
+  bsSizeToolWindow,
+};
+
+// Where a window first appears when no placement is restored.
+enum class TFormPosition {
+  poDesigned,      // where the constructor put it (move)
+  poScreenCenter,  // centred on the primary screen
+};
+
+class TKSCustForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // What a placement value that is not stored reads as; every check of the
+  // restore rejects it.
+  static constexpr int kMissingValue = -31428;
+
+  explicit TKSCustForm(QWidget* parent = nullptr);
+  // Saves the placement (see FormDestroy).
+  ~TKSCustForm() override;
+
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  // Sets the window flags of the kind; the help button follows (Loaded).
+  void SetBorderStyle(TFormBorderStyle style);
+  bool IsSizeable() const;
+
+  TFormPosition Position() const { return position_; }
+  void SetPosition(TFormPosition position) { position_ = position; }
+
+  // The window's help topic; F1 opens the topic of the focused widget, or
+  // of the nearest parent that has one, or this one.
+  int HelpContext() const;
+  void SetHelpContext(int topic);
+
+  // The class name without namespace ("TPmtScheduleForm").
+  virtual QString FormClassName() const;
+  // "<FormClassName>\FormSetup".
+  std::string PlacementSection() const;
+
+  // The after-load step: help button, then RestorePlacement. Runs by itself
+  // before the first show; the language switch calls it again.
+  virtual void Loaded();
+  bool IsLoaded() const { return loaded_; }
+
+  // The restore and save rules of the placement (see the top of the file).
+  // Without a product object (ApplicationProduct) both do nothing.
+  void RestorePlacement();
+  void SavePlacement();
+
+  // The widget inside the window, below menu bar and tool bars; give it a
+  // layout.
+  QWidget* ClientArea() const { return clientArea_; }
+
+  void setVisible(bool visible) override;
+
+ protected:
+  // The show and hide steps; the base does nothing. Not run for the show
+  // and hide the window system does on its own (minimising, say).
+  virtual void FormShow() {}
+  virtual void FormHide() {}
+  // The destroy step: saves the placement. A derived window that needs the
+  // placement saved before its own teardown calls it first; it runs once.
+  void FormDestroy();
+
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void UpdateHelpButton();
+  void CenterOnScreen();
+  // The product key, or nullptr when there is no product object.
+  static TRegIniFileKS* PlacementStore();
+
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+  TFormPosition position_ = TFormPosition::poScreenCenter;
+  QWidget* clientArea_ = nullptr;
+  // The section as it was at Loaded: the destructor of this base no longer
+  // knows the derived class.
+  std::string section_;
+  bool loaded_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace ozmira

@@ -1,0 +1,82 @@
+#include "ui/PmtScheduleForm.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include "engine/LoanSource.h"
+#include "ui/PmtScheduleModel.h"
+#include "ui/ScheduleGrid.h"
+#include "ui/common/HelpContext.h"
+
+namespace ozmira {
+
+namespace {
+constexpr int kDesignWidth = 558;
+constexpr int kDesignHeight = 322;
+}  // namespace
+
+TPmtScheduleForm::TPmtScheduleForm(QWidget* owner, TLoanSet* loan)
+    : TKSCustForm(owner),
+      owner_(owner),
+      model_(new TPmtScheduleModel(this)),
+      grid_(new TScheduleGrid(model_)),
+      loanSrc_(std::make_unique<TLoanSource>()) {
+  setWindowTitle(tr("Payment Schedule"));
+  SetHelpContextOf(grid_, kGridHelpContext);
+
+  auto* layout = new QVBoxLayout(ClientArea());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(grid_);
+  resize(kDesignWidth, kDesignHeight);
+
+  loanSrc_->SetOnDataChanged([this](TLoanSource& source) {
+    // The source may now point at no loan (the loan went away).
+    if (model_->Loan() != source.Loan()) {
+      model_->SetLoan(source.Loan());
+    } else {
+      model_->LoanChanged();
+    }
+  });
+  SetLoan(loan);
+
+  if (owner_ != nullptr) {
+    owner_->installEventFilter(this);
+    FollowOwnerWidth();
+  }
+}
+
+TPmtScheduleForm::~TPmtScheduleForm() {
+  // The source goes before the model and grid it updates.
+  loanSrc_.reset();
+  if (owner_ != nullptr) owner_->removeEventFilter(this);
+}
+
+void TPmtScheduleForm::SetLoan(TLoanSet* loan) {
+  // Attaching tells the source, which brings the model along; detaching to
+  // no loan may not, so the model is told here as well.
+  loanSrc_->SetLoan(loan);
+  if (model_->Loan() != loan) model_->SetLoan(loan);
+}
+
+void TPmtScheduleForm::FollowOwnerWidth() {
+  const int width = owner_->width();
+  setMinimumWidth(width);
+  setMaximumWidth(width);
+}
+
+bool TPmtScheduleForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == owner_ && event->type() == QEvent::Resize) FollowOwnerWidth();
+  return TKSCustForm::eventFilter(watched, event);
+}
+
+void TPmtScheduleForm::FormShow() {
+  TKSCustForm::FormShow();
+  emit VisibilityChanged(true);
+}
+
+void TPmtScheduleForm::FormHide() {
+  TKSCustForm::FormHide();
+  emit VisibilityChanged(false);
+}
+
+}  // namespace ozmira

@@ -1,0 +1,64 @@
+// The grid of the payment schedule window: a table view over
+// TPmtScheduleModel that draws every cell itself, from the model's cell at
+// paint time.
+//
+//   - the header shows three fixed rows above the payments: the two header
+//     halves and the totals row in bold, so the totals stay in view while
+//     the payments scroll;
+//   - a payment cell is drawn right-aligned, 4 pixels inside its right edge
+//     and 2 below its top; money below zero is red; a cell that cannot be
+//     computed is white bold on red; the balloon payment's row is yellow
+//     unless it is selected;
+//   - whole rows are selected; columns are resized by dragging; there is
+//     a vertical scroll bar only.
+#pragma once
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace ozmira {
+
+class TPmtScheduleModel;
+
+class TScheduleGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  // The design widths of the columns, at the design font.
+  static constexpr int kDesignColumnWidths[] = {32, 85, 85, 83, 80, 82, 76};
+
+  explicit TScheduleGrid(TPmtScheduleModel* model, QWidget* parent = nullptr);
+
+  TPmtScheduleModel* ScheduleModel() const { return model_; }
+  // The height of a row: 17 pixels at the design font, more for larger
+  // fonts.
+  int RowHeight() const;
+  // Shares the width of the view among the columns as the design widths
+  // share theirs.
+  void FitColumnsToWidth();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TPmtScheduleModel* model_;
+  int fittedWidth_ = -1;
+};
+
+// The header of the grid: header halves and totals (see above).
+class TScheduleHeader : public QHeaderView {
+  Q_OBJECT
+
+ public:
+  explicit TScheduleHeader(TScheduleGrid* grid);
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+ private:
+  TScheduleGrid* grid_;
+};
+
+}  // namespace ozmira

@@ -1,0 +1,60 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "common/RegionalSettings.h"
+#include "common/Translate.h"
+#include "settings/ProductInformation.h"
+#include "settings/ProductSettings.h"
+#include "ui/CreateMainWindow.h"
+#include "ui/KSCustForm.h"
+#include "ui/common/AppProduct.h"
+#include "ui/common/MessageBoxes.h"
+
+namespace {
+// Without a display Qt would abort with a message about platform plugins;
+// say plainly what is missing instead.
+bool HasDisplay() {
+  return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr ||
+         std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!HasDisplay()) {
+    std::fputs(
+        "ozmira: no display to show the window on (DISPLAY is not set).\n"
+        "Start it from a desktop session, or without one: xvfb-run -a build/src/ui/ozmira\n",
+        stderr);
+    return 1;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Ozmira Professional Edition"));
+  QApplication::setOrganizationName(QStringLiteral("Kestrune Ltd."));
+
+  using namespace ozmira;
+  SetTranslateHook([](const char* context, const char* sourceText) {
+    return QCoreApplication::translate(context, sourceText).toStdString();
+  });
+  InstallStandardErrorDisplay();
+  SetRegional(RegionalSettings::FromPosixLocale());
+
+  TProductInformation product;
+  product.SetSettingsSubkey("TMainForm");
+  product.SetSettingsSection("Settings");
+  new TOzmiraSetupPro(product);  // linked into the product, freed with it
+  SetApplicationProduct(&product);
+
+  int status = 0;
+  {
+    // The window goes while the product still exists: it saves its
+    // placement into the product's key.
+    std::unique_ptr<TKSCustForm> window = CreateMainWindow();
+    window->show();
+    status = QApplication::exec();
+  }
+  SetApplicationProduct(nullptr);
+  return status;
+}

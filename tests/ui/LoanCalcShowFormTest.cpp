@@ -1,0 +1,492 @@
+// The calculator window driven through its real widgets: keystrokes into the
+// edits, clicks on the solve buttons, the window's shortcuts. Each test
+// starts from the same worked loan (10000 at 12 % over 12 monthly payments,
+// solving for the payment, 888.49) in a freshly shown window.
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "common/Dates.h"
+#include "common/Money.h"
+#include "common/NumberText.h"
+#include "common/RegionalSettings.h"
+#include "engine/LoanCalculator.h"
+#include "ui/LoanCalcShowForm.h"
+#include "ui/PmtScheduleForm.h"
+#include "ui/UiTestSupport.h"
+
+using namespace ozmira;
+using ozmira::testing::ScopedProduct;
+using ozmira::testing::ScriptedMessageBoxes;
+
+Q_DECLARE_METATYPE(TWhatToCalc)
+
+namespace {
+
+std::unique_ptr<TLoanCalculator> WorkedLoan() {
+  auto loan = std::make_unique<TLoanCalculator>();
+  loan->SetAccumulateCents(false);
+  loan->BeginUpdate();
+  loan->SetRateYear(iy360US);
+  loan->SetAmortizationMethod(amUSRule);
+  loan->SetContractDate(EncodeDate(2023, 1, 1));
+  loan->SetFirstDueDate(EncodeDate(2023, 2, 1));
+  loan->SetLoanAmount(Money::FromReal(10000));
+  loan->SetRate(12);
+  loan->SetNoPmts(12);
+  loan->SetWhatToCalc(sfPayment);
+  loan->EndUpdate();
+  loan->Calculate();
+  return loan;
+}
+
+QString MoneyText(Money money) {
+  return QString::fromStdString(FormatMoneyFixed(money));
+}
+
+// Replaces the edit's text the way a user does: select all, then type.
+void Retype(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(edit, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(edit, text);
+  }
+}
+
+// Counts how often a widget is shown.
+class ShowCounter : public QObject {
+ public:
+  explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int shows = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
+
+}  // namespace
+
+class LoanCalcShowFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void typedLoanAmountIsWrittenPerKeystrokeAndKeepsItsText();
+  void invalidNumberShowsTheConversionErrorAndKeepsTheValue_data();
+  void invalidNumberShowsTheConversionErrorAndKeepsTheValue();
+  void solvedFieldIsBlueReadOnlyAndSkippedByTab();
+  void solveButtonTogglesItsUnknown();
+  void solveForShortcutsSetTheUnknownWithoutToggling_data();
+  void solveForShortcutsSetTheUnknownWithoutToggling();
+  void labelAcceleratorsFocusTheirControls_data();
+  void labelAcceleratorsFocusTheirControls();
+  void shortDueModeHidesTheSolveButtonsAndAmortizesInTheSecondTerm();
+  void balloonTrackBarScalesToTheSchedule_data();
+  void balloonTrackBarScalesToTheSchedule();
+  void mortgageContractDateMovesMortgageAndFirstDueDates();
+  void financeChargesRedrawWithoutSolving();
+  void negativeResultsAreRed();
+  void canadianMortgageShowsTheUSEquivalentRate();
+  void calculatingIndicatorShowsDuringTheSolve();
+  void printCommandsNeedPayments();
+  void viewScheduleFollowsTheScheduleWindow();
+  void attachedLoanReachesTheScheduleWindow();
+  void shownScheduleWindowReappearsInTheNextSession();
+
+ private:
+  template <class T>
+  T* Find(const char* name) const {
+    T* widget = form_->findChild<T*>(QLatin1String(name));
+    if (widget == nullptr) qFatal("no %s", name);
+    return widget;
+  }
+  TLoanCalculator& Loan() const { return *form_->Loan(); }
+  // The text of a result field of the output group.
+  QString ResultText(const char* name) const {
+    return Find<QWidget>(name)->property("text").toString();
+  }
+
+  std::unique_ptr<ScopedRegionalSettings> regional_;
+  std::unique_ptr<ScriptedMessageBoxes> boxes_;
+  std::unique_ptr<TLoanCalcShowForm> form_;
+};
+
+void LoanCalcShowFormTest::init() {
+  regional_ = std::make_unique<ScopedRegionalSettings>(RegionalSettings::UnitedStates());
+  boxes_ = std::make_unique<ScriptedMessageBoxes>();
+  form_ = std::make_unique<TLoanCalcShowForm>();
+  form_->AttachLoan(WorkedLoan());
+  form_->show();
+  // Focus, Tab and shortcuts need the active window.
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QCOMPARE(Find<QLineEdit>("edPeriodicPmt")->text(), QStringLiteral("888.49"));
+}
+
+void LoanCalcShowFormTest::cleanup() {
+  form_.reset();
+  boxes_.reset();
+  regional_.reset();
+}
+
+void LoanCalcShowFormTest::typedLoanAmountIsWrittenPerKeystrokeAndKeepsItsText() {
+  auto* amount = Find<QLineEdit>("edLoanAmt");
+  auto* payment = Find<QLineEdit>("edPeriodicPmt");
+  Retype(amount, QString());
+  QCOMPARE(Loan().LoanAmount(), Money());
+
+  QString typed;
+  Money previousPayment = Loan().Payment();
+  for (QChar digit : QStringLiteral("1500")) {
+    typed += digit;
+    QTest::keyClick(amount, digit.toLatin1());
+    QCOMPARE(Loan().LoanAmount(), Money::FromReal(typed.toDouble()));
+    // The edit keeps the typed text ("15", not "15.00") ...
+    QCOMPARE(amount->text(), typed);
+    // ... while the loan solved again and every other field followed.
+    QVERIFY(Loan().Payment() != previousPayment);
+    previousPayment = Loan().Payment();
+    QCOMPARE(payment->text(), MoneyText(Loan().Payment()));
+    QCOMPARE(ResultText("edTotalPayment"),
+             QString::fromStdString(FormatMoney(Loan().TotalPayment())));
+  }
+  QVERIFY(boxes_->Messages().isEmpty());
+
+  // The next refresh that is not caused by the edit itself formats it.
+  Retype(Find<QLineEdit>("edInterestRate"), QStringLiteral("6"));
+  QCOMPARE(amount->text(), QStringLiteral("1500.00"));
+}
+
+void LoanCalcShowFormTest::invalidNumberShowsTheConversionErrorAndKeepsTheValue_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<double>("value");
+
+  const QString noMessage;
+  QTest::newRow("letter in rate") << "edInterestRate"
+                                  << "12x"
+                                  << "'12x' is not a valid floating point value" << 12.0;
+  QTest::newRow("empty rate is 0") << "edInterestRate"
+                                   << "" << noMessage << 0.0;
+  QTest::newRow("currency symbol in amount")
+      << "edLoanAmt"
+      << "10000$"
+      << "'10000$' is not a valid floating point value" << 10000.0;
+  QTest::newRow("decimal point in a count") << "edNoPmts"
+                                            << "12."
+                                            << "'12.' is not a valid integer value" << 12.0;
+  QTest::newRow("letter in charge percent") << "edPFCAsPercent"
+                                            << "2%"
+                                            << "'2%' is not a valid floating point value" << 2.0;
+}
+
+void LoanCalcShowFormTest::invalidNumberShowsTheConversionErrorAndKeepsTheValue() {
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  QFETCH(double, value);
+  auto valueOf = [&]() -> double {
+    if (field == QLatin1String("edInterestRate")) return static_cast<double>(Loan().Rate());
+    if (field == QLatin1String("edLoanAmt"))
+      return static_cast<double>(Loan().LoanAmount().ToReal());
+    if (field == QLatin1String("edNoPmts")) return Loan().NoPmts();
+    return static_cast<double>(Loan().PFCPercent());
+  };
+
+  auto* edit = Find<QLineEdit>(field.toLatin1().constData());
+  Retype(edit, typed);
+
+  QCOMPARE(boxes_->Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(valueOf(), value);
+  QCOMPARE(edit->text(), typed);
+  // The frame was closed: the next text is written again.
+  Retype(edit, QStringLiteral("7"));
+  QCOMPARE(valueOf(), 7.0);
+  QCOMPARE(boxes_->Messages().size(), message.isEmpty() ? 0 : 1);
+}
+
+void LoanCalcShowFormTest::solvedFieldIsBlueReadOnlyAndSkippedByTab() {
+  auto* payment = Find<QLineEdit>("edPeriodicPmt");
+  QCOMPARE(payment->palette().color(QPalette::Text), QColor(Qt::blue));
+  QVERIFY(payment->isReadOnly());
+  QVERIFY(Find<QToolButton>("btnCalcP")->isChecked());
+
+  // From the number of payments the focus passes the disabled second term
+  // and the solved payment.
+  auto* noPmts = Find<QLineEdit>("edNoPmts");
+  noPmts->setFocus();
+  QTest::keyClick(noPmts, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Find<QComboBox>("edIntYear"));
+
+  auto* amount = Find<QLineEdit>("edLoanAmt");
+  QCOMPARE(amount->palette().color(QPalette::Text), QColor(Qt::black));
+  QVERIFY(!amount->isReadOnly());
+}
+
+void LoanCalcShowFormTest::solveButtonTogglesItsUnknown() {
+  auto* buttonP = Find<QToolButton>("btnCalcP");
+  auto* buttonA = Find<QToolButton>("btnCalcA");
+  auto* payment = Find<QLineEdit>("edPeriodicPmt");
+
+  QTest::mouseClick(buttonP, Qt::LeftButton);
+  QCOMPARE(Loan().WhatToCalc(), sfNothing);
+  QVERIFY(!buttonP->isChecked());
+  QVERIFY(!payment->isReadOnly());
+  QCOMPARE(payment->palette().color(QPalette::Text), QColor(Qt::black));
+  QVERIFY(Find<QAction>("CalcNothingAction")->isChecked());
+
+  QTest::mouseClick(buttonA, Qt::LeftButton);
+  QCOMPARE(Loan().WhatToCalc(), sfAmount);
+  QVERIFY(buttonA->isChecked());
+  QVERIFY(!buttonP->isChecked());
+  QVERIFY(Find<QLineEdit>("edLoanAmt")->isReadOnly());
+  QVERIFY(Find<QAction>("CalcAmountAction")->isChecked());
+  // Solving for the amount of the worked payment gives the worked amount
+  // back, to within the payment's rounding.
+  QVERIFY(qAbs(Loan().LoanAmount().ToReal() - 10000) < 1);
+}
+
+void LoanCalcShowFormTest::solveForShortcutsSetTheUnknownWithoutToggling_data() {
+  QTest::addColumn<QKeySequence>("shortcut");
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<TWhatToCalc>("what");
+  QTest::newRow("loan amount") << QKeySequence(Qt::CTRL | Qt::Key_L) << "CalcAmountAction"
+                               << sfAmount;
+  QTest::newRow("interest rate") << QKeySequence(Qt::CTRL | Qt::Key_I) << "CalcRateAction"
+                                 << sfRate;
+  QTest::newRow("due in terms") << QKeySequence(Qt::CTRL | Qt::Key_D) << "CalcDueInTermsAction"
+                                << sfNoPmts;
+  QTest::newRow("periodic payment")
+      << QKeySequence(Qt::CTRL | Qt::Key_P) << "CalcPmtAction" << sfPayment;
+  QTest::newRow("nothing") << QKeySequence(Qt::CTRL | Qt::Key_N) << "CalcNothingAction"
+                           << sfNothing;
+}
+
+void LoanCalcShowFormTest::solveForShortcutsSetTheUnknownWithoutToggling() {
+  QFETCH(QKeySequence, shortcut);
+  QFETCH(QString, action);
+  QFETCH(TWhatToCalc, what);
+  // Typing is where the hand is: the shortcuts work from inside an edit.
+  Find<QLineEdit>("edInterestRate")->setFocus();
+
+  for (int press = 0; press < 2; ++press) {
+    QTest::keySequence(QApplication::focusWidget(), shortcut);
+    QCOMPARE(Loan().WhatToCalc(), what);
+    QVERIFY(Find<QAction>(action.toLatin1().constData())->isChecked());
+  }
+  const QList<QAction*> actions = form_->findChildren<QAction*>();
+  const auto checked = std::count_if(actions.cbegin(), actions.cend(), [](QAction* a) {
+    return a->actionGroup() != nullptr && a->isChecked();
+  });
+  QCOMPARE(checked, 1);
+}
+
+void LoanCalcShowFormTest::labelAcceleratorsFocusTheirControls_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("control");
+  QTest::newRow("Loan &Amount") << int(Qt::Key_A) << "edLoanAmt";
+  QTest::newRow("&Interest Rate") << int(Qt::Key_I) << "edInterestRate";
+  QTest::newRow("Due/Amortized i&n terms") << int(Qt::Key_N) << "edNoPmts";
+  QTest::newRow("Amortization &Method") << int(Qt::Key_M) << "edMethod";
+  QTest::newRow("Intere&st Year") << int(Qt::Key_S) << "edIntYear";
+  QTest::newRow("Fi&xed Amount") << int(Qt::Key_X) << "edPFCFixed";
+}
+
+void LoanCalcShowFormTest::labelAcceleratorsFocusTheirControls() {
+  QFETCH(int, key);
+  QFETCH(QString, control);
+  auto* start = Find<QLineEdit>("edPFCAsPercent");
+  start->setFocus();
+  QTest::keyClick(start, static_cast<Qt::Key>(key), Qt::AltModifier);
+  QVERIFY(QApplication::focusWidget() != nullptr);
+  QCOMPARE(QApplication::focusWidget()->objectName(), control);
+}
+
+void LoanCalcShowFormTest::shortDueModeHidesTheSolveButtonsAndAmortizesInTheSecondTerm() {
+  Retype(Find<QLineEdit>("edLoanAmt"), QStringLiteral("100000"));
+  Retype(Find<QLineEdit>("edInterestRate"), QStringLiteral("6"));
+  Retype(Find<QLineEdit>("edNoPmts"), QStringLiteral("60"));
+
+  Find<QAction>("DueModeAction")->trigger();
+  QCOMPARE(Loan().DueMode(), dmShort);
+  QVERIFY(Find<QToolButton>("DueModeButton")->isChecked());
+  for (const char* button : {"btnCalcA", "btnCalcR", "btnCalcN", "btnCalcP"})
+    QVERIFY2(Find<QToolButton>(button)->isHidden(), button);
+  for (const char* action : {"CalcAmountAction", "CalcRateAction", "CalcDueInTermsAction",
+                             "CalcPmtAction", "CalcNothingAction"})
+    QVERIFY2(!Find<QAction>(action)->isEnabled(), action);
+
+  auto* amortizedIn = Find<QLineEdit>("edAmortizedIn");
+  QVERIFY(amortizedIn->isEnabled());
+  Retype(amortizedIn, QStringLiteral("360"));
+  QCOMPARE(Loan().AmortizedIn(), 360);
+  QCOMPARE(Loan().NoPmts(), 60);
+  // The payment of a 30-year loan; the 60th payment carries the rest.
+  QCOMPARE(Find<QLineEdit>("edPeriodicPmt")->text(), QStringLiteral("599.55"));
+  QVERIFY(Loan().LastPayment() > Money::FromReal(90000));
+
+  Find<QAction>("DueModeAction")->trigger();
+  QCOMPARE(Loan().DueMode(), dmFull);
+  QVERIFY(!Find<QToolButton>("DueModeButton")->isChecked());
+  QVERIFY(!Find<QToolButton>("btnCalcP")->isHidden());
+  QVERIFY(!amortizedIn->isEnabled());
+}
+
+void LoanCalcShowFormTest::balloonTrackBarScalesToTheSchedule_data() {
+  QTest::addColumn<int>("noPmts");
+  QTest::addColumn<int>("step");
+  QTest::newRow("9 payments") << 9 << 1;
+  QTest::newRow("10 payments") << 10 << 1;
+  QTest::newRow("360 payments") << 360 << 36;
+  QTest::newRow("365 payments") << 365 << 37;
+  QTest::newRow("no payments") << 0 << 1;
+}
+
+void LoanCalcShowFormTest::balloonTrackBarScalesToTheSchedule() {
+  QFETCH(int, noPmts);
+  QFETCH(int, step);
+  Retype(Find<QLineEdit>("edNoPmts"), QString::number(noPmts));
+  auto* trackBar = Find<QSlider>("tbBalloon");
+  QCOMPARE(trackBar->minimum(), 0);
+  QCOMPARE(trackBar->maximum(), noPmts);
+  QCOMPARE(trackBar->tickInterval(), step);
+  QCOMPARE(trackBar->pageStep(), step);
+}
+
+void LoanCalcShowFormTest::mortgageContractDateMovesMortgageAndFirstDueDates() {
+  auto* mortgage = Find<QGroupBox>("cbMortgage");
+  auto* mortgageDate = Find<QDateEdit>("edMortgageDate");
+  QVERIFY(!mortgageDate->isEnabled());
+  mortgage->setChecked(true);
+  QVERIFY(Loan().IsMortgage());
+  QVERIFY(mortgageDate->isEnabled());
+
+  Find<QDateEdit>("edCtrDate")->setDate(QDate(2023, 3, 15));
+  QCOMPARE(Loan().ContractDate(), EncodeDate(2023, 3, 15));
+  QCOMPARE(Loan().MortgageDate(), EncodeDate(2023, 4, 1));
+  QCOMPARE(Loan().FirstDueDate(), EncodeDate(2023, 5, 1));
+  QCOMPARE(mortgageDate->date(), QDate(2023, 4, 1));
+  QCOMPARE(Find<QDateEdit>("edDateOf1stPmt")->date(), QDate(2023, 5, 1));
+  // Seventeen days of interest are prepaid at the contract.
+  QVERIFY(Loan().PrepaidInterest() > Money());
+  QCOMPARE(Find<QLineEdit>("edMortgageInterest")->text(), MoneyText(Loan().PrepaidInterest()));
+}
+
+void LoanCalcShowFormTest::financeChargesRedrawWithoutSolving() {
+  // A payment that is not the solved one: a re-solve would change it.
+  Find<QToolButton>("btnCalcP")->click();
+  Retype(Find<QLineEdit>("edPeriodicPmt"), QStringLiteral("900"));
+  Loan().SetWhatToCalc(sfPayment);
+  const Money payment = Loan().Payment();
+
+  Retype(Find<QLineEdit>("edPFCAsPercent"), QStringLiteral("2"));
+  QCOMPARE(Loan().Payment(), payment);
+  QCOMPARE(Find<QLineEdit>("edPFCAsPercentAmt")->text(), QStringLiteral("200.00"));
+  QCOMPARE(ResultText("edTotalPFC"), QString::fromStdString(FormatMoney(Loan().TotalPFC())));
+  QCOMPARE(ResultText("edAmtFinanced"), QStringLiteral("$9,800.00"));
+}
+
+void LoanCalcShowFormTest::negativeResultsAreRed() {
+  auto* financed = Find<QWidget>("edAmtFinanced");
+  const QColor navy(0, 0, 0x80);
+  QCOMPARE(financed->palette().color(QPalette::WindowText), navy);
+  Retype(Find<QLineEdit>("edPFCFixed"), QStringLiteral("12000"));
+  QCOMPARE(financed->palette().color(QPalette::WindowText), QColor(Qt::red));
+  QCOMPARE(Loan().AmountFinanced(), Money::FromReal(-2000));
+  QCOMPARE(ResultText("edAmtFinanced"),
+           QString::fromStdString(FormatMoney(Loan().AmountFinanced())));
+  QCOMPARE(Find<QWidget>("edTotalPFC")->palette().color(QPalette::WindowText), navy);
+}
+
+void LoanCalcShowFormTest::canadianMortgageShowsTheUSEquivalentRate() {
+  auto* usRate = Find<QLineEdit>("edUSRate");
+  QCOMPARE(usRate->text(), QStringLiteral("12.0000 %"));
+  Find<QComboBox>("edIRType")->setCurrentText(QStringLiteral("CANADIAN MORTGAGE"));
+  QVERIFY(Loan().CanadianMortgage());
+  QCOMPARE(usRate->text(), QString::fromStdString(FormatPercent(Loan().USRate(), 4)));
+  // Compounded half-yearly, 12 % nominal is less than 12 % monthly.
+  QVERIFY(Loan().USRate() < 12);
+  QCOMPARE(ResultText("edDailyRate"), QString::fromStdString(FormatPercent(Loan().DailyRate(), 4)));
+}
+
+void LoanCalcShowFormTest::calculatingIndicatorShowsDuringTheSolve() {
+  auto* calculating = Find<QLabel>("lbCalculating");
+  ShowCounter counter(calculating);
+  Retype(Find<QLineEdit>("edInterestRate"), QStringLiteral("8"));
+  QCOMPARE(counter.shows, 1);
+  QVERIFY(calculating->isHidden());
+}
+
+void LoanCalcShowFormTest::printCommandsNeedPayments() {
+  auto* print = Find<QAction>("PrintScheduleAction");
+  auto* coupons = Find<QAction>("PrintBookAction");
+  QVERIFY(print->isEnabled());
+  QVERIFY(!coupons->isVisible());
+  Retype(Find<QLineEdit>("edNoPmts"), QStringLiteral("0"));
+  QVERIFY(!print->isEnabled());
+  QVERIFY(!coupons->isEnabled());
+}
+
+void LoanCalcShowFormTest::viewScheduleFollowsTheScheduleWindow() {
+  auto* view = Find<QAction>("ViewScheduleAction");
+  QVERIFY(form_->ScheduleForm() == nullptr);
+  view->trigger();
+  TPmtScheduleForm* schedule = form_->ScheduleForm();
+  QVERIFY(schedule != nullptr);
+  QVERIFY(schedule->isVisible());
+  QVERIFY(view->isChecked());
+  QCOMPARE(schedule->LoanSrc().Loan(), static_cast<TLoanSet*>(&Loan()));
+
+  // Its close box hides it; the command follows and shows the same window.
+  schedule->close();
+  QVERIFY(!view->isChecked());
+  view->trigger();
+  QCOMPARE(form_->ScheduleForm(), schedule);
+  QVERIFY(schedule->isVisible());
+}
+
+void LoanCalcShowFormTest::attachedLoanReachesTheScheduleWindow() {
+  form_->SetScheduleVisible(true);
+  auto loan = WorkedLoan();
+  loan->SetLoanAmount(Money::FromReal(5000));
+  loan->Calculate();
+  TLoanCalculator* attached = loan.get();
+  form_->AttachLoan(std::move(loan));
+  QCOMPARE(form_->ScheduleForm()->LoanSrc().Loan(), static_cast<TLoanSet*>(attached));
+  QCOMPARE(Find<QLineEdit>("edLoanAmt")->text(), QStringLiteral("5000.00"));
+  QCOMPARE(Find<QLineEdit>("edPeriodicPmt")->text(), MoneyText(attached->Payment()));
+}
+
+void LoanCalcShowFormTest::shownScheduleWindowReappearsInTheNextSession() {
+  ScopedProduct product;
+  for (bool shown : {true, false}) {
+    {
+      TLoanCalcShowForm form;
+      form.AttachLoan(WorkedLoan());
+      form.show();
+      form.SetScheduleVisible(shown);
+      form.close();
+    }
+    TLoanCalcShowForm next;
+    next.AttachLoan(WorkedLoan());
+    next.show();
+    QCOMPARE(next.IsScheduleVisible(), shown);
+  }
+}
+
+QTEST_MAIN(LoanCalcShowFormTest)
+#include "LoanCalcShowFormTest.moc"
