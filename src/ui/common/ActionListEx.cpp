@@ -62,11 +62,13 @@ TActionListEx* TActionListEx::ListOf(const QAction* action) {
 }
 
 void TActionListEx::Forget(QObject* action) {
-  // Only the address is used: the action is already being destroyed.
-  auto* gone = static_cast<QAction*>(action);
-  actions_.removeAll(gone);
-  categories_.erase(gone);
-  updates_.erase(gone);
+  // The action is already half destroyed (only its QObject part is left), so
+  // it is found by address alone: casting it back to QAction would be wrong.
+  const void* gone = action;
+  const auto same = [gone](const QAction* held) { return static_cast<const void*>(held) == gone; };
+  actions_.removeIf(same);
+  std::erase_if(categories_, [&](const auto& entry) { return same(entry.first); });
+  std::erase_if(updates_, [&](const auto& entry) { return same(entry.first); });
 }
 
 }  // namespace ozmira
