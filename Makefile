@@ -4,14 +4,19 @@
 #   make test-sanitize  the same under AddressSanitizer and UBSan
 #   make bench          build and run the benchmarks
 #   make format         format the sources with clang-format
+#   make fuzz           fuzz the document loader for FUZZ_SECONDS (clang, libFuzzer)
 # Each first installs any missing system packages (scripts/install-deps).
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+# How long `make fuzz` runs, and which harness (document_fuzz, stdfile_fuzz).
+FUZZ_SECONDS ?= 60
+FUZZ_TARGET ?= document_fuzz
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build build-sanitize test test-sanitize bench run format clean
+.PHONY: all deps build build-sanitize test test-sanitize bench run format fuzz clean
 
 all: build
 
@@ -48,5 +53,23 @@ run: build
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# The harnesses run on a fresh copy of the seed corpus (the example documents
+# and tests/fuzz/corpus), so what a run adds stays in $(FUZZ_DIR). A finding
+# is written to $(FUZZ_DIR)/crash-* (or leak-*, timeout-*) and fails the run;
+# rerun one with $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) FILE.
+$(FUZZ_DIR)/CMakeCache.txt: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DOZMIRA_BUILD_FUZZ=ON -DOZMIRA_SANITIZE=OFF -DOZMIRA_BUILD_UI=OFF \
+	  -DOZMIRA_BUILD_TESTS=OFF -DOZMIRA_BUILD_BENCH=OFF
+
+fuzz: deps $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target document_fuzz stdfile_fuzz
+	rm -rf $(FUZZ_DIR)/corpus && mkdir -p $(FUZZ_DIR)/corpus
+	cp resources/examples/*.ozp tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -timeout=60 \
+	  -max_len=8192 -dict=tests/fuzz/document.dict -print_final_stats=1 \
+	  -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -191,6 +191,11 @@ TDateTime TCustomFileType::ReadDateTime(const std::string& section, const std::s
   return value;
 }
 
+Money TCustomFileType::ReadMoney(const std::string& section, const std::string& key,
+                                 Money defaultValue) const {
+  return ParseMoneyOr(ReadString(section, key, std::string()), defaultValue);
+}
+
 void TCustomFileType::WriteDate(const std::string& section, const std::string& key,
                                 const std::string& caption, TDateTime value) {
   WriteString(section, key, caption, FormatDate(value));

@@ -62,6 +62,10 @@ class TCustomFileType {
   // format. Only keys written by older versions of the program hold these.
   virtual TDateTime ReadDateTime(const std::string& section, const std::string& key,
                                  TDateTime defaultValue) const;
+  // Money is stored as a number text (WriteMoney): the empty text gives the
+  // default, any other is read as a regional number rounded to 4 decimals,
+  // and a text that does not convert gives the default as well.
+  Money ReadMoney(const std::string& section, const std::string& key, Money defaultValue) const;
 
   // ---- Writes ---------------------------------------------------------------
 

@@ -7,6 +7,8 @@
 
 #include "common/ErrorDisplay.h"
 #include "common/Exceptions.h"
+#include "common/Translate.h"
+#include "engine/CustomFileType.h"
 
 namespace ozmira {
 
@@ -427,6 +429,31 @@ void TLoanCalculator::Loaded() {
     TLoanRateCalculator::Loaded();
     UpdateAPR();
   });
+}
+
+// ---- Loan file ----------------------------------------------------------------------
+
+void TLoanCalculator::SaveToFile(TCustomFileType& file, const std::string& section) {
+  TLoanRateCalculator::SaveToFile(file, section);
+  file.WriteDueMode(dueMode_, translate("Engine", "Due Mode"));
+  file.WriteWhatToCalc(whatToCalc_, translate("Engine", "What to calculate"));
+  if (dueMode_ == dmShort) {
+    file.WriteInteger(section, "AmortizedIn", translate("Engine", "Amortized in"), amortizedIn_);
+  }
+}
+
+void TLoanCalculator::LoadFromFile(TCustomFileType& file, const std::string& section) {
+  TLoanRateCalculator::LoadFromFile(file, section);
+  BeginUpdate();
+  try {
+    SetDueMode(file.ReadDueMode(dueMode_));
+    SetWhatToCalc(file.ReadWhatToCalc(whatToCalc_));
+    if (dueMode_ == dmShort) SetAmortizedIn(file.ReadInteger(section, "AmortizedIn", 0));
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
 }
 
 }  // namespace ozmira

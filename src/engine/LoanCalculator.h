@@ -96,6 +96,13 @@ class TLoanCalculator : public TLoanRateCalculator {
   // Computes the APR once loading has ended; the sources hear once.
   void Loaded() override;
 
+  // The due mode and WhatToCalc (section "Settings" of the sectioned file,
+  // whatever the base section), and AmortizedIn in short due mode only. A
+  // load keeps the present mode and unknown where the file has none; a
+  // short due mode without a count reads 0.
+  void SaveToFile(TCustomFileType& file, const std::string& section) override;
+  void LoadFromFile(TCustomFileType& file, const std::string& section) override;
+
  protected:
   virtual void EndCalculating();
   virtual void StartCalculating();

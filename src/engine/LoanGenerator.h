@@ -162,6 +162,17 @@ class TLoanGenerator : public TLoanHistory {
   // lsConstruction); the frequencies and the interest settings stay.
   void Clear() override;
 
+  // The payment period (section + "\\PaymentPeriod"), the compounding period
+  // (section + "\\CompoundPeriod", actuarial loans only), then the terms.
+  void SaveToFile(TCustomFileType& file, const std::string& section) override;
+  // In one batch, with the rows held as they are while the terms are read
+  // (the loan counts as permanent meanwhile): the payment period, the
+  // terms, the method and, for an actuarial loan, the compounding period.
+  // A stored State other than 1 rebuilds the rows from the terms. Missing
+  // amounts, counts and the rate read as 0, a missing contract date as
+  // today, a missing first due date as the contract date.
+  void LoadFromFile(TCustomFileType& file, const std::string& section) override;
+
  protected:
   // Rebuilds the rows when a term asked for it, then amortizes and notifies.
   void DataChanged() override;

@@ -1,10 +1,13 @@
 #include "engine/LoanHistory.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/ErrorDisplay.h"
 #include "common/Exceptions.h"
+#include "common/NumberText.h"
 #include "common/Translate.h"
+#include "engine/CustomFileType.h"
 
 namespace ozmira {
 
@@ -371,6 +374,128 @@ void TLoanHistory::Clear() {
     throw;
   }
   EndUpdate();
+}
+
+// ---- Loan file ----------------------------------------------------------------------
+
+namespace {
+
+// The rows live in a section of their own, whatever the loan's section.
+const std::string kRowSection = "LoanHistory";
+// No schedule the generator builds has more rows; a larger stored count is
+// damage, and reading it all would only exhaust memory.
+constexpr int kMaxStoredRows = 16380;
+
+constexpr THistoryRowType kFlagOrder[] = {rtCtrDate, rtCompound, rtPayment};
+
+// "101": one character per row type, in the order of kFlagOrder.
+std::string FlagsText(THistoryRowTypes flags) {
+  std::string text;
+  for (THistoryRowType type : kFlagOrder) text += flags.Contains(type) ? '1' : '0';
+  return text;
+}
+
+// Character n sets row type n unless it is "0"; a shorter text leaves the
+// remaining types off, characters after the third are ignored.
+THistoryRowTypes FlagsFromText(const std::string& text) {
+  THistoryRowTypes flags;
+  for (size_t n = 0; n < std::size(kFlagOrder) && n < text.size(); ++n) {
+    if (text[n] != '0') flags.Include(kFlagOrder[n]);
+  }
+  return flags;
+}
+
+}  // namespace
+
+void TLoanHistory::SaveToFile(TCustomFileType& file, const std::string& section) {
+  TLoanSet::SaveToFile(file, section);
+  file.WriteBool(section, "Accumulate", translate("Engine", "Accumulate Cents"), accumulateCents_);
+  file.WriteBool(section, "CanadianMortgage", translate("Engine", "Canadian Mortgage"),
+                 canadianMortgage_);
+  file.WriteBool(section, "Locked", translate("Engine", "Locked"), Locked());
+  file.WriteMoney(section, "Default Escrow Payment", translate("Engine", "Escrow Payment"),
+                  defaultEscrowPayment_);
+  file.WriteRateYear(rateYear_, translate("Engine", "Rate Year"));
+  if (!file.IsSectionedText() && IsHistStored()) SaveRows(file);
+}
+
+void TLoanHistory::SaveRows(TCustomFileType& file) const {
+  file.DefineColumn(kRowSection, "Flags", translate("Engine", "Flags"));
+  file.DefineColumn(kRowSection, "Date", translate("Engine", "Date"));
+  file.DefineColumn(kRowSection, "Rate", translate("Engine", "Rate"));
+  file.DefineColumn(kRowSection, "Draw", translate("Engine", "Draw"));
+  file.DefineColumn(kRowSection, "Periodic Payment", translate("Engine", "Periodic Payment"));
+  file.DefineColumn(kRowSection, "Escrow Payment", translate("Engine", "Escrow Payment"));
+  file.WriteInteger(kRowSection, "HistSize", translate("Engine", "Number of Rows"), hist_->Count());
+  file.SetInTable(true);
+  try {
+    for (int i = 0; i < hist_->Count(); ++i) {
+      const THistoryRow& row = *hist_->Items(i);
+      file.SetRowIndex(i);
+      file.WriteString(kRowSection, "Flags", translate("Engine", "Flags"), FlagsText(row.Flags()));
+      file.WriteDate(kRowSection, "Date", translate("Engine", "Date"), row.Date());
+      file.WriteFloat(kRowSection, "Rate", translate("Engine", "Rate"), row.RateValue());
+      file.WriteMoney(kRowSection, "Draw", translate("Engine", "Draw"), row.Draw());
+      file.WriteMoney(kRowSection, "Periodic Payment", translate("Engine", "Periodic Payment"),
+                      row.RegularPmt());
+      // The amount in force: read back, an amount equal to the loan's
+      // default becomes the default again.
+      file.WriteMoney(kRowSection, "Escrow Payment", translate("Engine", "Escrow Payment"),
+                      row.EscrowPayment());
+    }
+  } catch (...) {
+    file.SetInTable(false);
+    throw;
+  }
+  file.SetInTable(false);
+}
+
+void TLoanHistory::LoadFromFile(TCustomFileType& file, const std::string& section) {
+  TLoanSet::LoadFromFile(file, section);
+  BeginUpdate();
+  try {
+    SetAccumulateCents(file.ReadBool(section, "Accumulate", accumulateCents_));
+    SetCanadianMortgage(file.ReadBool(section, "CanadianMortgage", canadianMortgage_));
+    SetLocked(file.ReadBool(section, "Locked", locked_));
+    SetRateYear(file.ReadRateYear(rateYear_));
+    SetDefaultEscrowPayment(file.ReadMoney(section, "Default Escrow Payment", Money()));
+    LoadRows(file);
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+}
+
+void TLoanHistory::LoadRows(TCustomFileType& file) {
+  const int count = std::clamp(file.ReadInteger(kRowSection, "HistSize", 0), 0, kMaxStoredRows);
+  THistory& hist = *hist_;
+  for (int i = 0; i < count; ++i) {
+    if (hist.Count() == i) hist.Add();
+    THistoryRow& row = *hist.Items(i);
+    file.SetStatus(translate("Engine", "Loading Loan Schedule...") + "\r" +
+                   translate("Engine", "Row #") + std::to_string(i + 1));
+    file.SetInTable(true);
+    try {
+      file.SetRowIndex(i);
+      row.SetFlags(FlagsFromText(file.ReadString(kRowSection, "Flags", FlagsText(row.Flags()))));
+      row.SetDate(file.ReadDate(kRowSection, "Date", row.Date()));
+      const long double rate = file.ReadFloat(kRowSection, "Rate", 0);
+      if (rate != 0) {
+        row.SetRate(FormatFixed(rate, 4));
+      } else {
+        row.RemoveRate();
+      }
+      row.SetDraw(file.ReadMoney(kRowSection, "Draw", Money()));
+      row.SetRegularPmt(file.ReadMoney(kRowSection, "Periodic Payment", Money()));
+      row.SetEscrowPayment(file.ReadMoney(kRowSection, "Escrow Payment", Money()));
+    } catch (...) {
+      file.SetInTable(false);
+      throw;
+    }
+    file.SetInTable(false);
+  }
+  if (hist.Count() > count) hist.DeleteRange(count, hist.Count() - count);
 }
 
 }  // namespace ozmira

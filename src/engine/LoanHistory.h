@@ -122,6 +122,17 @@ class TLoanHistory : public TLoanSet {
   // Deletes all rows; the other properties keep their values.
   void Clear() override;
 
+  // Accumulate, CanadianMortgage, Locked, Default Escrow Payment and the
+  // interest year under `section`. File types with tables also get the rows
+  // of a permanent loan (section "LoanHistory"); the sectioned text file
+  // never holds rows.
+  void SaveToFile(TCustomFileType& file, const std::string& section) override;
+  // The same keys, in one batch, each missing one keeping the present
+  // value (the escrow default becomes 0). Then the rows of section
+  // "LoanHistory", replacing the schedule: "HistSize" rows, none when the
+  // section is missing.
+  void LoadFromFile(TCustomFileType& file, const std::string& section) override;
+
  protected:
   void DataChanged() override;
 
@@ -135,6 +146,8 @@ class TLoanHistory : public TLoanSet {
   // opened: that row and the rows after it are cleared and opened with
   // them; the last row gets a stand-in payment.
   void StopUndefined(int failed, Money principal, Money interest, Money prepaid);
+  void SaveRows(TCustomFileType& file) const;
+  void LoadRows(TCustomFileType& file);
 
   bool stale_ = false;
   std::unique_ptr<THistory> hist_;

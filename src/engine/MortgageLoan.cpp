@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Translate.h"
+#include "engine/CustomFileType.h"
 #include "engine/InterestCalculator.h"
 
 namespace ozmira {
@@ -160,6 +162,28 @@ void TMortgageLoan::Clear() {
     throw;
   }
   EndUpdate();
+}
+
+// ---- Loan file ----------------------------------------------------------------------
+
+void TMortgageLoan::SaveToFile(TCustomFileType& file, const std::string& section) {
+  TLoanGenerator::SaveToFile(file, section);
+  file.WriteBool(section, "IsMortgage22", translate("Engine", "Mortgage Loan"), isMortgage_);
+  if (isMortgage_) {
+    file.WriteDate(section, "MortgageDate22", translate("Engine", "Mortgage Date"), mortgageDate_);
+  }
+  file.WriteMoney(section, "PFCAmount", translate("Engine", "PFC - Fixed Amount"), pfcFixedAmount_);
+  file.WriteFloat(section, "PFCPercent", translate("Engine", "PFC - Percent"), pfcPercent_);
+}
+
+void TMortgageLoan::LoadFromFile(TCustomFileType& file, const std::string& section) {
+  TLoanGenerator::LoadFromFile(file, section);
+  SetIsMortgage(file.ReadBool(section, "IsMortgage22", false));
+  if (isMortgage_) {
+    SetMortgageDate(file.ReadDate(section, "MortgageDate22", DateOf(ContractDate())));
+  }
+  SetPFCFixedAmount(file.ReadMoney(section, "PFCAmount", Money()));
+  SetPFCPercent(file.ReadFloat(section, "PFCPercent", 0));
 }
 
 }  // namespace ozmira

@@ -90,6 +90,12 @@ class TMortgageLoan : public TLoanGenerator {
   // charges keep their values.
   void Clear() override;
 
+  // The mode, the mortgage date (only in mortgage mode) and the finance
+  // charges. A document without them is no mortgage and charges nothing;
+  // a missing mortgage date is the contract date.
+  void SaveToFile(TCustomFileType& file, const std::string& section) override;
+  void LoadFromFile(TCustomFileType& file, const std::string& section) override;
+
  protected:
   // Prepaid interest first (when marked), then rebuild, amortize, notify.
   void DataChanged() override;

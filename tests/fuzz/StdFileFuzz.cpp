@@ -6,10 +6,8 @@
 // out and parsed again gives the same text: a document must survive being
 // opened and saved unchanged.
 //
-// Build by hand from the repository root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src \
-//     tests/fuzz/StdFileFuzz.cpp src/document/*.cpp src/engine/CustomFileType.cpp \
-//     src/engine/LoanTypes.cpp src/common/*.cpp -o stdfile-fuzz
+// Built as build-fuzz/tests/fuzz/stdfile_fuzz by `make fuzz`; run it with
+//   make fuzz FUZZ_TARGET=stdfile_fuzz
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,151 @@
+#include "cli/LoanOutput.h"
+
+#include <cmath>
+
+#include "cli/JsonWriter.h"
+#include "cli/PlainText.h"
+#include "engine/History.h"
+#include "engine/HistoryRow.h"
+#include "engine/LoanCalculator.h"
+#include "engine/LoanTypes.h"
+
+namespace ozmira::cli {
+
+namespace {
+
+// Writes one member of the object being written: its key, then its value in
+// the form of its kind.
+class TMembers {
+ public:
+  explicit TMembers(TJsonWriter& json) : json_(json) {}
+
+  void AddMoney(const char* key, Money value) { Number(key, MoneyText(value)); }
+  void AddInteger(const char* key, int value) { Number(key, std::to_string(value)); }
+  void AddReal(const char* key, long double value) {
+    json_.Key(key);
+    if (std::isfinite(value)) {
+      json_.Number(RealText(value));
+    } else {
+      json_.Null();
+    }
+  }
+  void AddDate(const char* key, TDateTime value) { AddString(key, IsoDate(value)); }
+  void AddBool(const char* key, bool value) {
+    json_.Key(key);
+    json_.Bool(value);
+  }
+  void AddString(const char* key, const std::string& value) {
+    json_.Key(key);
+    json_.String(value);
+  }
+
+ private:
+  void Number(const char* key, const std::string& text) {
+    json_.Key(key);
+    json_.Number(text);
+  }
+
+  TJsonWriter& json_;
+};
+
+void WriteInputs(TMembers& m, const TLoanCalculator& loan) {
+  m.AddMoney("LoanAmount", loan.LoanAmount());
+  m.AddReal("Rate", loan.Rate());
+  m.AddInteger("NoPmts", loan.NoPmts());
+  m.AddMoney("Payment", loan.Payment());
+  m.AddInteger("AmortizedIn", loan.AmortizedIn());
+  m.AddString("DueMode", IdentifierOf(loan.DueMode()));
+  m.AddString("WhatToCalc", IdentifierOf(loan.WhatToCalc()));
+  m.AddDate("ContractDate", loan.ContractDate());
+  m.AddDate("FirstDueDate", loan.FirstDueDate());
+  m.AddDate("MortgageDate", loan.MortgageDate());
+  m.AddBool("IsMortgage", loan.IsMortgage());
+  m.AddReal("PFCPercent", loan.PFCPercent());
+  m.AddMoney("PFCFixedAmount", loan.PFCFixedAmount());
+  m.AddBool("Balloon", loan.Balloon());
+  m.AddMoney("BalloonAmount", loan.BalloonAmount());
+  m.AddInteger("BalloonPos", loan.BalloonPos());
+  m.AddString("RateYear", IdentifierOf(loan.RateYear()));
+  m.AddString("AmortizationMethod", IdentifierOf(loan.AmortizationMethod()));
+  m.AddBool("CanadianMortgage", loan.CanadianMortgage());
+  m.AddInteger("PaymentFrequency", loan.PaymentFrequency().AsInteger());
+  m.AddInteger("CompoundFrequency", loan.CompoundFrequency().AsInteger());
+}
+
+void WriteResults(TMembers& m, const TLoanCalculator& loan) {
+  m.AddReal("APR", loan.APR());
+  m.AddMoney("LastPayment", loan.LastPayment());
+  m.AddMoney("TotalPayment", loan.TotalPayment());
+  m.AddMoney("TotalInterest", loan.TotalInterest());
+  m.AddMoney("TotalPrincipal", loan.TotalPrincipal());
+  m.AddMoney("TotalPFC", loan.TotalPFC());
+  m.AddMoney("AmountFinanced", loan.AmountFinanced());
+  m.AddMoney("PrepaidInterest", loan.PrepaidInterest());
+  m.AddMoney("PFCPercentAmount", loan.PFCPercentAmount());
+  m.AddDate("MaturityDate", loan.MaturityDate());
+  m.AddReal("DailyRate", loan.DailyRate());
+  m.AddReal("USRate", loan.USRate());
+  m.AddBool("IsUndefined", loan.IsUndefined());
+  m.AddReal("PaymentsPerYear", loan.PaymentsPerYear());
+}
+
+void WriteRow(TJsonWriter& json, const THistoryRow& row) {
+  TMembers m(json);
+  json.BeginObject();
+  m.AddDate("Date", row.Date());
+  json.Key("Flags");
+  json.BeginArray(true);
+  for (THistoryRowType type : {rtCtrDate, rtCompound, rtPayment}) {
+    if (row.Flags().Contains(type)) json.String(IdentifierOf(type));
+  }
+  json.EndArray();
+  m.AddMoney("Draw", row.Draw());
+  m.AddMoney("RegularPmt", row.RegularPmt());
+  m.AddMoney("Balance", row.Balance());
+  m.AddMoney("PrincipalPaid", row.PrincipalPaid());
+  m.AddMoney("InterestPaid", row.InterestPaid());
+  m.AddMoney("InterestNotCollected", row.InterestNotCollected());
+  m.AddMoney("EscrowPayment", row.EscrowPayment());
+  if (row.HasRate()) m.AddReal("Rate", row.RateValue());
+  json.EndObject();
+}
+
+}  // namespace
+
+std::string LoanJson(const TLoanCalculator& loan) {
+  TJsonWriter json;
+  TMembers members(json);
+  json.BeginObject();
+  json.Key("inputs");
+  json.BeginObject();
+  WriteInputs(members, loan);
+  json.EndObject();
+  json.Key("results");
+  json.BeginObject();
+  WriteResults(members, loan);
+  json.EndObject();
+  json.Key("rows");
+  json.BeginArray();
+  const THistory& rows = loan.Hist();
+  for (int i = 0; i < rows.Count(); ++i) WriteRow(json, *rows.Items(i));
+  json.EndArray();
+  json.EndObject();
+  return json.Text();
+}
+
+std::string ScheduleCsv(const TLoanCalculator& loan) {
+  std::string csv =
+      "PaymentNo,Date,Balance,RegularPmt,PrincipalPaid,InterestPaid,InterestNotCollected,"
+      "EscrowPayment\r\n";
+  for (int n = 1;; ++n) {
+    const THistoryRow* row = loan.PaymentRow(n);
+    if (row == nullptr) break;
+    csv += std::to_string(n) + "," + IsoDate(row->Date()) + "," + MoneyText(row->Balance()) + "," +
+           MoneyText(row->RegularPmt()) + "," + MoneyText(row->PrincipalPaid()) + "," +
+           MoneyText(row->InterestPaid()) + "," + MoneyText(row->InterestNotCollected()) + "," +
+           MoneyText(row->EscrowPayment()) + "\r\n";
+  }
+  return csv;
+}
+
+}  // namespace ozmira::cli

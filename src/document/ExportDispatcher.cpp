@@ -1,0 +1,113 @@
+#include "document/ExportDispatcher.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "common/Exceptions.h"
+#include "common/Format.h"
+#include "common/Strings.h"
+#include "common/Translate.h"
+#include "document/FileTypeDef.h"
+#include "document/LoanDocument.h"
+#include "document/StdFile.h"
+#include "document/TextReport.h"
+#include "settings/ProductInformation.h"
+#include "settings/RegIniFileKS.h"
+
+namespace ozmira {
+
+namespace {
+
+constexpr const char* kRecentFilesSection = "Recent files";
+constexpr const char* kExportFileNameValue = "ExportFileName";
+
+constexpr const char* kStandardEditionExt = ".ozs";
+constexpr const char* kTextExt = ".txt";
+
+// The extensions an export keeps as chosen; any other name gets ".txt".
+bool IsKnownExportExt(const std::string& ext) {
+  static constexpr std::array<const char*, 6> kKnown = {".oze", ".ozp", ".ozs",
+                                                        ".xls", ".txt", ".xml"};
+  return std::any_of(kKnown.begin(), kKnown.end(), [&](const char* known) { return ext == known; });
+}
+
+}  // namespace
+
+TExportDispatcher::TExportDispatcher(TProductInformation& product, TExportUi& ui)
+    : product_(product), ui_(ui) {}
+
+std::string TExportDispatcher::StoredFileName() const {
+  return product_.ProductKey().ReadString(kRecentFilesSection, kExportFileNameValue, "");
+}
+
+void TExportDispatcher::StoreFileName(const std::string& fileName) {
+  product_.ProductKey().WriteString(kRecentFilesSection, kExportFileNameValue, fileName);
+}
+
+void TExportDispatcher::Choose(const std::string& fileName) {
+  chosenFileName_ = fileName;
+  chosenExt_ = LowerCase(ExtractFileExt(fileName));
+}
+
+void TExportDispatcher::Export(TLoanDocument&) {
+  TExportUi::TFileDialog dialog;
+  dialog.title = translate("Export", "Export To");
+  dialog.filter = FileTypes().ExportFilter();
+  dialog.defaultExt = "txt";
+  dialog.fileName = StoredFileName();
+  std::optional<std::string> chosen = ui_.ChooseExportFile(dialog);
+  if (!chosen) Abort();
+  Choose(*chosen);
+  if (!IsKnownExportExt(chosenExt_)) {
+    chosenExt_ = kTextExt;
+    chosenFileName_ += kTextExt;
+  }
+  StoreFileName(chosenFileName_);
+}
+
+void TExportDispatcher::Import(TLoanDocument&) {
+  TExportUi::TFileDialog dialog;
+  dialog.title = translate("Export", "Import From");
+  dialog.filter = FileTypes().ImportFilter();
+  dialog.defaultExt = "txt";
+  dialog.fileName = StoredFileName();
+  std::optional<std::string> chosen = ui_.ChooseImportFile(dialog);
+  if (!chosen) Abort();
+  Choose(*chosen);
+  StoreFileName(*chosen);
+}
+
+void TExportDispatcherPro::Export(TLoanDocument& document) {
+  TExportDispatcher::Export(document);
+  if (ChosenExt() != kStandardEditionExt) {
+    if (ChosenExt() != kTextExt) SetChosenFileName(ChosenFileName() + kTextExt);
+    WriteTextReport(ChosenFileName(), document);
+    return;
+  }
+  if (!ConfirmFormat()) return;
+  // Loaded first, so that what this program does not write survives.
+  TStdFile file(ChosenFileName());
+  document.SaveToFile(file, kLoanSection);
+  file.UpdateFile();
+}
+
+void TExportDispatcherPro::Import(TLoanDocument& document) {
+  TExportDispatcher::Import(document);
+  if (ChosenExt() != kStandardEditionExt) return;
+  TStdFile file(ChosenFileName());
+  document.LoadFromFile(file, kLoanSection);
+}
+
+bool TExportDispatcherPro::ConfirmFormat() {
+  const std::string message =
+      Format(translate("Export",
+                       "%s may contain features that are not compatible with the file format "
+                       "you have chosen. When you load the loan from this file you may loose some "
+                       "information. \r\rDo you want to save the document in this format?"),
+             ChosenFileName());
+  return Ui().Ask(message, TExportUi::TMessageKind::Warning, TExportUi::TButtons::OkCancel) ==
+         TExportUi::TAnswer::Ok;
+}
+
+}  // namespace ozmira

@@ -1,0 +1,77 @@
+// The Export and Import commands of the main window: the file dialog, the
+// last file name (shared by both commands, kept in the settings store under
+// the product key as "Recent files" / "ExportFileName"), and the choice of
+// format by the chosen extension.
+//
+// One dispatcher serves one command and is then destroyed. The main window
+// uses TExportDispatcherPro, which exports
+//   *.ozs          the document itself, for the standard edition, after a
+//                  compatibility question; sections of an existing file
+//                  that the document does not write stay in it;
+//   anything else  the text report (TextReport.h) under a name ending in
+//                  ".txt": "loan" and "loan.doc" give "loan.txt" and
+//                  "loan.doc.txt", while "loan.ozp", "loan.oze", "loan.xls"
+//                  and "loan.xml" are remembered as chosen and written as
+//                  "loan.ozp.txt" and so on;
+// and imports only *.ozs, converting its older keys as opening a document
+// does. The imported loan replaces the document's content but not its file
+// name; any other file is ignored.
+//
+// Every "Cancel" of a dialog ends the command with EAbort. Errors reading
+// or writing a file propagate; a file is never left half-written.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "document/ExportUi.h"
+
+namespace ozmira {
+
+class TLoanDocument;
+class TProductInformation;
+
+class TExportDispatcher {
+ public:
+  // Both must outlive the dispatcher.
+  TExportDispatcher(TProductInformation& product, TExportUi& ui);
+  virtual ~TExportDispatcher() = default;
+  TExportDispatcher(const TExportDispatcher&) = delete;
+  TExportDispatcher& operator=(const TExportDispatcher&) = delete;
+
+  // The base commands choose and remember the file, nothing more.
+  virtual void Export(TLoanDocument& document);
+  virtual void Import(TLoanDocument& document);
+
+  // The file of the last dialog, as extended for export, and its
+  // extension in lower case with its dot.
+  const std::string& ChosenFileName() const { return chosenFileName_; }
+  const std::string& ChosenExt() const { return chosenExt_; }
+
+ protected:
+  TExportUi& Ui() const { return ui_; }
+  void SetChosenFileName(std::string fileName) { chosenFileName_ = std::move(fileName); }
+
+ private:
+  std::string StoredFileName() const;
+  void StoreFileName(const std::string& fileName);
+  void Choose(const std::string& fileName);
+
+  TProductInformation& product_;
+  TExportUi& ui_;
+  std::string chosenFileName_;
+  std::string chosenExt_;
+};
+
+class TExportDispatcherPro : public TExportDispatcher {
+ public:
+  using TExportDispatcher::TExportDispatcher;
+
+  void Export(TLoanDocument& document) override;
+  void Import(TLoanDocument& document) override;
+
+  // The warning before a standard-edition export; true for OK.
+  bool ConfirmFormat();
+};
+
+}  // namespace ozmira

@@ -1,0 +1,40 @@
+// What the Export and Import commands need from the windows: a file dialog
+// each way and a question. The main window implements it next to
+// TDocumentUi (one Ask serves both); tests replace it with a scripted fake.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "document/DocumentUi.h"
+
+namespace ozmira {
+
+class TExportUi {
+ public:
+  using TAnswer = TDocumentUi::TAnswer;
+  using TButtons = TDocumentUi::TButtons;
+  using TMessageKind = TDocumentUi::TMessageKind;
+
+  // One file dialog. Both kinds are resizable and hide any read-only
+  // option; the save dialog asks before overwriting a file.
+  struct TFileDialog {
+    std::string title;
+    // Description / pattern pairs, each part ended by "|" (FileTypeDef.h).
+    std::string filter;
+    // Without its dot; the dialog adds it to a name typed without one.
+    std::string defaultExt;
+    // The name the dialog starts with; empty for none.
+    std::string fileName;
+  };
+
+  virtual ~TExportUi() = default;
+
+  // Closing the box without a button answers Cancel.
+  virtual TAnswer Ask(const std::string& message, TMessageKind kind, TButtons buttons) = 0;
+  // The chosen name, or nullopt when the user cancels.
+  virtual std::optional<std::string> ChooseExportFile(const TFileDialog& dialog) = 0;
+  virtual std::optional<std::string> ChooseImportFile(const TFileDialog& dialog) = 0;
+};
+
+}  // namespace ozmira

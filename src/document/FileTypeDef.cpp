@@ -1,0 +1,49 @@
+#include "document/FileTypeDef.h"
+
+#include "common/Translate.h"
+
+namespace ozmira {
+
+namespace {
+
+std::string Entry(const std::string& description, const std::string& pattern) {
+  return description + "|" + pattern + "|";
+}
+
+std::string Filter(const std::vector<std::string>& entries) {
+  std::string filter;
+  for (const std::string& entry : entries) filter += entry;
+  return filter + Entry(translate("FileTypes", "All Files (*.*)"), "*.*");
+}
+
+}  // namespace
+
+void TFileTypeDef::AddExport(const std::string& description, const std::string& pattern) {
+  exportList_.push_back(Entry(description, pattern));
+}
+
+void TFileTypeDef::AddImport(const std::string& description, const std::string& pattern) {
+  importList_.push_back(Entry(description, pattern));
+}
+
+std::string TFileTypeDef::ExportFilter() const {
+  return Filter(exportList_);
+}
+
+std::string TFileTypeDef::ImportFilter() const {
+  return Filter(importList_);
+}
+
+TFileTypeDef& FileTypes() {
+  static TFileTypeDef table = [] {
+    TFileTypeDef types;
+    // "Standart" is how this text has always read; translations fix it.
+    types.AddExport(translate("FileTypes", "Ozmira Standart file (*.ozs)"), "*.ozs");
+    types.AddExport(translate("FileTypes", "Text files (*.txt)"), "*.txt");
+    types.AddImport(translate("FileTypes", "Ozmira Standart file (*.ozs)"), "*.ozs");
+    return types;
+  }();
+  return table;
+}
+
+}  // namespace ozmira

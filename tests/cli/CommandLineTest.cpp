@@ -1,0 +1,351 @@
+// Runs the built ozmira-cli as a user would: its arguments, standard input
+// and environment in, its standard output, standard error and exit status
+// out.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "JsonReader.h"
+#include "document/DocumentFiles.h"
+
+extern char** environ;
+
+namespace ozmira {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::JsonReader;
+using testing::JsonValue;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// 1,000.00 at 12 % over three monthly payments on a 360-day year, solved
+// for the payment: 340.02, 340.02 and a last payment of 340.03 (see the
+// text report's tests for the arithmetic). The stored payment is stale.
+constexpr const char* kSmallLoan =
+    "[Loan]\r\n"
+    "Accumulate=0\r\nCanadianMortgage=0\r\nLocked=0\r\nDefault Escrow Payment=0\r\n"
+    "RateYear22=0\r\nAmount=1000\r\nContractDate22=45306\r\nFirstDueDate22=45337\r\n"
+    "NoPmts=3\r\nInterestRate=12\r\nPeriodicPmt=300\r\nBalloonMode=0\r\nBalloonPmt=0\r\n"
+    "BalloonRow=0\r\nState=0\r\nAmortization=1\r\nIsMortgage22=0\r\nPFCAmount=0\r\n"
+    "PFCPercent=0\r\n\r\n"
+    "[Loan\\PaymentPeriod]\r\nValue=8193\r\n\r\n"
+    "[Settings]\r\nDueMode=0\r\nWhatToCalc=4\r\n\r\n"
+    "[Loan\\Customer]\r\nName=Zoë \"Q\" Müller\r\n\r\n";
+
+class CommandLineTest : public testing::DocumentFolderTest {
+ protected:
+  // The program under the C locale, so that its regional texts are known:
+  // no currency symbol or thousands separator, dates as MM/dd/yy.
+  CliRun Cli(const std::vector<std::string>& arguments, const std::string& input = "") {
+    const std::string inName = PathOf(".stdin"), outName = PathOf(".stdout"),
+                      errName = PathOf(".stderr");
+    WriteBytes(inName, input);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inName.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outName.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errName.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> argStrings = {OZMIRA_CLI};
+    argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStrings = {"LC_ALL=C", "LANG=C"};
+    for (char** e = environ; *e != nullptr; ++e) {
+      std::string entry = *e;
+      if (!entry.starts_with("LC_") && !entry.starts_with("LANG=")) envStrings.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : envStrings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    CliRun run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, OZMIRA_CLI, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0) << "cannot start " << OZMIRA_CLI;
+    if (spawned != 0) return run;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadBytes(outName);
+    run.err = ReadBytes(errName);
+    for (const std::string& name : {inName, outName, errName}) fs::remove(name);
+    return run;
+  }
+
+  std::string SmallLoan() {
+    const std::string name = PathOf("small.ozp");
+    WriteBytes(name, kSmallLoan);
+    return name;
+  }
+};
+
+std::vector<std::string> Lines(const std::string& text, const std::string& end) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size()) {
+    lines.push_back(text.substr(start, at - start));
+  }
+  EXPECT_EQ(start, text.size()) << "the last line is not ended";
+  return lines;
+}
+
+// A success prints on standard output and nothing on standard error.
+void ExpectSuccess(const CliRun& run) {
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out, "");
+}
+
+// A failure says why on standard error, prints nothing, exits with 1.
+void ExpectFailure(const CliRun& run, const std::string& message) {
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("ozmira-cli: ")) << run.err;
+  EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+}
+
+// ---- The three formats ------------------------------------------------------
+
+TEST_F(CommandLineTest, TextIsTheReportWithRegionalNumbers) {
+  const CliRun run = Cli({"calc", SmallLoan()});
+  ExpectSuccess(run);
+  const std::vector<std::string> lines = Lines(run.out, "\r\n");
+  ASSERT_GT(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "***** Customer Information *****");
+  EXPECT_EQ(lines[2], "Name:\tZoë \"Q\" Müller");
+  for (const char* line :
+       {"Periodic Payment:\t340.02", "Last Payment:\t340.03", "Contract Date:\t01/15/24"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{
+                "Payment #\tPayment Date\tAccount Balance\tPayment Amount\tPrincipal Paid\t"
+                "Interest Paid\tInterest Unpaid",
+                "1\t02/15/24\t1000.00\t340.02\t330.02\t10.00\t",
+                "2\t03/15/24\t669.98\t340.02\t333.32\t6.70\t",
+                "3\t04/15/24\t336.66\t340.03\t336.66\t3.37\t"}));
+}
+
+TEST_F(CommandLineTest, CsvIsThePaymentScheduleInPlainNumbers) {
+  const CliRun run = Cli({"calc", SmallLoan(), "--format", "csv"});
+  ExpectSuccess(run);
+  EXPECT_EQ(run.out,
+            "PaymentNo,Date,Balance,RegularPmt,PrincipalPaid,InterestPaid,"
+            "InterestNotCollected,EscrowPayment\r\n"
+            "1,2024-02-15,669.98,340.02,330.02,10,0,0\r\n"
+            "2,2024-03-15,336.66,340.02,333.32,6.7,0,0\r\n"
+            "3,2024-04-15,0,340.03,336.66,3.37,0,0\r\n");
+}
+
+TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {
+  const CliRun run = Cli({"calc", SmallLoan(), "--format=json"});
+  ExpectSuccess(run);
+  const JsonValue json = JsonReader::Parse(run.out);
+  EXPECT_EQ(json.keys, (std::vector<std::string>{"inputs", "results", "rows"}));
+
+  const JsonValue& inputs = json["inputs"];
+  EXPECT_EQ(inputs.keys, (std::vector<std::string>{"LoanAmount",       "Rate",
+                                                   "NoPmts",           "Payment",
+                                                   "AmortizedIn",      "DueMode",
+                                                   "WhatToCalc",       "ContractDate",
+                                                   "FirstDueDate",     "MortgageDate",
+                                                   "IsMortgage",       "PFCPercent",
+                                                   "PFCFixedAmount",   "Balloon",
+                                                   "BalloonAmount",    "BalloonPos",
+                                                   "RateYear",         "AmortizationMethod",
+                                                   "CanadianMortgage", "PaymentFrequency",
+                                                   "CompoundFrequency"}));
+  EXPECT_EQ(inputs["LoanAmount"].text, "1000");
+  EXPECT_EQ(inputs["Rate"].text, "12");
+  EXPECT_EQ(inputs["Payment"].text, "340.02");  // solved, not the stored 300
+  EXPECT_EQ(inputs["DueMode"].text, "dmFull");
+  EXPECT_EQ(inputs["WhatToCalc"].text, "sfPayment");
+  EXPECT_EQ(inputs["ContractDate"].text, "2024-01-15");
+  EXPECT_EQ(inputs["IsMortgage"].kind, JsonValue::Kind::Bool);
+  EXPECT_FALSE(inputs["IsMortgage"].boolean);
+  EXPECT_EQ(inputs["RateYear"].text, "iy360US");
+  EXPECT_EQ(inputs["AmortizationMethod"].text, "amUSRule");
+  EXPECT_EQ(inputs["PaymentFrequency"].text, "8193");
+
+  const JsonValue& results = json["results"];
+  EXPECT_EQ(results.keys,
+            (std::vector<std::string>{"APR", "LastPayment", "TotalPayment", "TotalInterest",
+                                      "TotalPrincipal", "TotalPFC", "AmountFinanced",
+                                      "PrepaidInterest", "PFCPercentAmount", "MaturityDate",
+                                      "DailyRate", "USRate", "IsUndefined", "PaymentsPerYear"}));
+  EXPECT_EQ(results["LastPayment"].text, "340.03");
+  EXPECT_EQ(results["TotalPayment"].text, "1020.07");
+  EXPECT_EQ(results["TotalInterest"].text, "20.07");
+  EXPECT_EQ(results["MaturityDate"].text, "2024-04-15");
+  EXPECT_EQ(results["PaymentsPerYear"].text, "12");
+  // The APR with all its digits, not cut to the four of the report.
+  EXPECT_TRUE(results["APR"].text.starts_with("11.9995")) << results["APR"].text;
+  EXPECT_GT(results["APR"].text.size(), 12u) << results["APR"].text;
+
+  const JsonValue& rows = json["rows"];
+  ASSERT_EQ(rows.items.size(), 4u);
+  EXPECT_EQ(rows[0]["Flags"].items.size(), 1u);
+  EXPECT_EQ(rows[0]["Flags"][0].text, "rtCtrDate");
+  EXPECT_EQ(rows[0]["Draw"].text, "1000");
+  EXPECT_EQ(rows[0]["Rate"].text, "12");
+  EXPECT_EQ(rows[3]["Date"].text, "2024-04-15");
+  EXPECT_EQ(rows[3]["Flags"][0].text, "rtPayment");
+  EXPECT_EQ(rows[3]["RegularPmt"].text, "340.03");
+  EXPECT_EQ(rows[3]["InterestPaid"].text, "3.37");
+  EXPECT_EQ(rows[3].keys, (std::vector<std::string>{"Date", "Flags", "Draw", "RegularPmt",
+                                                    "Balance", "PrincipalPaid", "InterestPaid",
+                                                    "InterestNotCollected", "EscrowPayment"}))
+      << "a row without its own rate has no Rate";
+}
+
+// ---- Options ---------------------------------------------------------------------
+
+TEST_F(CommandLineTest, SolveReplacesTheDocumentsOwnUnknown) {
+  const JsonValue nothing =
+      JsonReader::Parse(Cli({"calc", SmallLoan(), "--solve", "nothing", "--format", "json"}).out);
+  EXPECT_EQ(nothing["inputs"]["WhatToCalc"].text, "sfNothing");
+  EXPECT_EQ(nothing["inputs"]["Payment"].text, "300");
+
+  // Options may come before FILE too.
+  const JsonValue amount =
+      JsonReader::Parse(Cli({"calc", "--solve=amount", SmallLoan(), "--format", "json"}).out);
+  EXPECT_EQ(amount["inputs"]["WhatToCalc"].text, "sfAmount");
+  EXPECT_EQ(amount["inputs"]["Payment"].text, "300");
+  // 300 a month for three months at 1 % a month pays off about 882.30.
+  EXPECT_TRUE(amount["inputs"]["LoanAmount"].text.starts_with("882.")) << amount.text;
+}
+
+TEST_F(CommandLineTest, StandardInputReadsLikeAFile) {
+  const CliRun fromFile = Cli({"calc", SmallLoan(), "--format", "json"});
+  const CliRun fromInput = Cli({"calc", "-", "--format", "json"}, kSmallLoan);
+  ExpectSuccess(fromInput);
+  EXPECT_EQ(fromInput.out, fromFile.out);
+}
+
+TEST_F(CommandLineTest, SaveWritesTheCalculatedDocument) {
+  const std::string saved = PathOf("saved.ozp");
+  WriteBytes(saved, "[Old]\r\nKey=value\r\n\r\n");
+  const CliRun run = Cli({"calc", SmallLoan(), "--solve", "rate", "--save", saved});
+  ExpectSuccess(run);
+  const std::string text = ReadBytes(saved);
+  EXPECT_TRUE(text.starts_with("[Loan]\r\nAccumulate=0\r\n")) << text;
+  EXPECT_NE(text.find("\r\nPeriodicPmt=300\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nWhatToCalc=3\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nName=Zoë \"Q\" Müller\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("[Old]"), std::string::npos) << "a save replaces the whole file";
+  EXPECT_EQ(Cli({"calc", saved}).out, run.out) << "the saved document gives the same loan";
+}
+
+// ---- Failures ----------------------------------------------------------------------
+
+TEST_F(CommandLineTest, FailuresPrintNothingAndExitWithOne) {
+  const std::string unreadable = PathOf("unreadable.ozp");
+  WriteBytes(unreadable, kSmallLoan);
+  ::chmod(unreadable.c_str(), 0);
+  const bool permissionsHold = ::access(unreadable.c_str(), R_OK) != 0;  // not for root
+
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {{"calc", PathOf("missing.ozp")}, "Cannot read the file \"" + PathOf("missing.ozp") + "\""},
+      {{"calc", folder_.string()}, "Is a directory"},
+      {{"calc", SmallLoan(), "--format", "xml"}, "unknown --format value \"xml\""},
+      {{"calc", SmallLoan(), "--solve", "everything"}, "unknown --solve value \"everything\""},
+      {{"calc", SmallLoan(), "--solve"}, "option --solve needs a value"},
+      {{"calc", SmallLoan(), "--verbose", "x"}, "unknown option --verbose"},
+      {{"calc", SmallLoan(), SmallLoan()}, "more than one FILE"},
+      {{"calc"}, "calc needs a FILE"},
+      {{"print", SmallLoan()}, "unknown command \"print\""},
+      {{}, "no command given"},
+      {{"calc", SmallLoan(), "--save", PathOf("no folder/out.ozp")}, "no folder/out.ozp"},
+  };
+  if (permissionsHold) cases.push_back({{"calc", unreadable}, "Permission denied"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.back());
+    ExpectFailure(Cli(c.arguments), c.message);
+  }
+
+  // A failed load leaves the file to save to as it was.
+  const std::string saved = PathOf("kept.ozp");
+  WriteBytes(saved, "kept");
+  ExpectFailure(Cli({"calc", PathOf("missing.ozp"), "--save", saved}), "missing.ozp");
+  EXPECT_EQ(ReadBytes(saved), "kept");
+}
+
+TEST_F(CommandLineTest, HelpGoesToStandardOutput) {
+  const CliRun run = Cli({"--help"});
+  ExpectSuccess(run);
+  EXPECT_TRUE(run.out.starts_with("Usage: ozmira-cli calc FILE")) << run.out;
+}
+
+// ---- Every example document, in every format ------------------------------------------
+
+std::vector<fs::path> ExampleDocuments() {
+  std::vector<fs::path> examples;
+  for (const auto& entry : fs::directory_iterator(OZMIRA_EXAMPLES_DIR)) {
+    if (entry.path().extension() == ".ozp") examples.push_back(entry.path());
+  }
+  std::sort(examples.begin(), examples.end());
+  return examples;
+}
+
+TEST_F(CommandLineTest, EveryExampleDocumentCalculatesInEveryFormat) {
+  const std::vector<fs::path> examples = ExampleDocuments();
+  ASSERT_FALSE(examples.empty()) << "no example documents in " << OZMIRA_EXAMPLES_DIR;
+  for (const fs::path& example : examples) {
+    SCOPED_TRACE(example.filename().string());
+    const CliRun text = Cli({"calc", example.string()});
+    const CliRun json = Cli({"calc", example.string(), "--format", "json"});
+    const CliRun csv = Cli({"calc", example.string(), "--format", "csv"});
+    ExpectSuccess(text);
+    ExpectSuccess(json);
+    ExpectSuccess(csv);
+
+    JsonValue loan;
+    ASSERT_NO_THROW(loan = JsonReader::Parse(json.out)) << json.out;
+    int payments = 0;
+    for (const JsonValue& row : loan["rows"].items) {
+      for (const JsonValue& flag : row["Flags"].items) payments += flag.text == "rtPayment";
+    }
+    EXPECT_EQ(std::to_string(payments), loan["inputs"]["NoPmts"].text);
+    EXPECT_EQ(loan["results"]["IsUndefined"].boolean, false);
+
+    // One line per payment in the CSV and in the report's schedule.
+    EXPECT_EQ(Lines(csv.out, "\r\n").size(), static_cast<size_t>(payments) + 1);
+    const std::vector<std::string> report = Lines(text.out, "\r\n");
+    const auto schedule = std::find(report.begin(), report.end(), "***** Payment Schedule *****");
+    ASSERT_NE(schedule, report.end());
+    EXPECT_EQ(report.end() - schedule, payments + 2);
+    for (const std::string& line : report) {
+      EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos)
+          << "a line ended otherwise: " << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ozmira

@@ -1,0 +1,127 @@
+// The loan document and its borrower: the composed address lines, the
+// change event, and when the document counts as modified.
+#include "document/LoanDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/RegionalSettings.h"
+#include "document/PersonalInformation.h"
+#include "engine/LoanTestSupport.h"
+
+namespace ozmira {
+namespace {
+
+using test::Amount;
+using test::CountingSource;
+using test::ShownErrors;
+
+TEST(PersonalInformationTest, AddressLinesJoinOnlyTheFieldsThatAreThere) {
+  struct Case {
+    const char* address;
+    const char* city;
+    const char* state;
+    const char* zip;
+    const char* cityLine;
+    const char* fullAddress;
+  };
+  const Case cases[] = {
+      {"", "", "", "", "", ""},
+      {"", "", "", "10115", "10115", "10115"},
+      {"", "", "ZZ", "", "ZZ", "ZZ"},
+      {"1 Main St", "Sampleton", "", "", "Sampleton", "1 Main St, Sampleton"},
+      {"1 Main St", "Sampleton", "ZZ", "99999", "Sampleton, ZZ 99999",
+       "1 Main St, Sampleton, ZZ 99999"},
+      {"", "Sampleton", "", "99999", "Sampleton, 99999", "Sampleton, 99999"},
+      {"1 Main St", "", "", "", "", "1 Main St"},
+  };
+  for (const Case& c : cases) {
+    TPersonalInformation customer;
+    customer.SetAddress(c.address);
+    customer.SetCity(c.city);
+    customer.SetState(c.state);
+    customer.SetZIP(c.zip);
+    EXPECT_EQ(customer.CityLine(), c.cityLine) << c.address << "|" << c.city << "|" << c.state;
+    EXPECT_EQ(customer.FullAddress(), c.fullAddress) << c.address << "|" << c.city;
+  }
+}
+
+TEST(PersonalInformationTest, ChangeEventFiresForEffectiveChangesAndEveryClear) {
+  TPersonalInformation customer;
+  int events = 0;
+  customer.SetOnChange([&](TPersonalInformation& sender) {
+    EXPECT_EQ(&sender, &customer);
+    ++events;
+  });
+  customer.SetPersonName("A. Borrower");
+  customer.SetPersonName("A. Borrower");
+  customer.SetEmail("");
+  EXPECT_EQ(events, 1);
+  customer.Clear();
+  customer.Clear();
+  EXPECT_EQ(events, 3);
+  EXPECT_EQ(customer.PersonName(), "");
+}
+
+class LoanDocumentTest : public ::testing::Test {
+ protected:
+  ScopedRegionalSettings us_{RegionalSettings::UnitedStates()};
+  ShownErrors shown_;
+  TDocWrapper doc_;
+};
+
+TEST_F(LoanDocumentTest, NewDocumentIsUnmodifiedWithoutCarriedCents) {
+  EXPECT_FALSE(doc_.Modified());
+  EXPECT_FALSE(doc_.AccumulateCents());
+  EXPECT_TRUE(TLoanDocument().AccumulateCents());
+}
+
+TEST_F(LoanDocumentTest, WritingTheNameItHasChangesNothing) {
+  doc_.Customer().SetPersonName(doc_.Customer().PersonName());
+  EXPECT_FALSE(doc_.Modified());
+}
+
+TEST_F(LoanDocumentTest, BorrowerEditModifiesAndNotifiesOnce) {
+  CountingSource source(&doc_);
+  source.count = 0;
+  doc_.Customer().SetPersonName("A. Borrower");
+  EXPECT_TRUE(doc_.Modified());
+  EXPECT_EQ(source.count, 1);
+
+  // Inside a batch the end does both, once.
+  doc_.SetModified(false);
+  source.count = 0;
+  doc_.BeginUpdate();
+  doc_.Customer().SetCity("Sampleton");
+  doc_.Customer().SetZIP("99999");
+  EXPECT_FALSE(doc_.Modified());
+  EXPECT_EQ(source.count, 0);
+  doc_.EndUpdate();
+  EXPECT_TRUE(doc_.Modified());
+  EXPECT_EQ(source.count, 1);
+}
+
+TEST_F(LoanDocumentTest, LoanEditModifiesAndClearSaveAndLoadReset) {
+  doc_.SetLoanAmount(Amount(5000));
+  EXPECT_TRUE(doc_.Modified());
+  const std::string text = doc_.SaveToText();
+  EXPECT_FALSE(doc_.Modified());
+
+  doc_.Customer().SetPersonName("A. Borrower");
+  doc_.Clear();
+  EXPECT_FALSE(doc_.Modified());
+  EXPECT_EQ(doc_.Customer().PersonName(), "");
+  EXPECT_EQ(doc_.LoanAmount(), Money());
+
+  doc_.SetRate(4);
+  CountingSource source(&doc_);
+  source.count = 0;
+  doc_.LoadFromText(text);
+  EXPECT_FALSE(doc_.Modified());
+  EXPECT_EQ(doc_.LoanAmount(), Amount(5000));
+  EXPECT_EQ(source.count, 1);  // one load, one notification
+}
+
+}  // namespace
+}  // namespace ozmira
