@@ -21,28 +21,33 @@ std::string ErrorText(int error) {
   return std::system_category().message(error);
 }
 
-// A new, empty file beside the target that no other writer can be using:
-// O_EXCL refuses a name that exists, e.g. one left by a crash.
-int CreateTemporaryFile(const std::filesystem::path& target, std::string& temporaryName) {
+}  // namespace
+
+int CreateFileBeside(const std::string& target, mode_t mode, std::string& name) {
   static std::atomic<unsigned> counter{0};
+  const std::filesystem::path path = target;
   const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   // Shortened so that a name near the system's limit still leaves room
   // for the suffix.
-  const std::string base = target.filename().string().substr(0, 200);
+  const std::string base = path.filename().string().substr(0, 200);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name =
-        "." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    temporaryName = (folder / name).string();
-    // 0666 lets the umask decide, as for any new file the user saves.
-    int fd = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    name = (folder /
+            ("." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+               .string();
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
 }
 
-}  // namespace
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 void FailRead(const std::string& fileName, int error) {
   throw Exception(
@@ -110,7 +115,8 @@ void ReplaceFileContent(const std::string& fileName, std::string_view content) {
   const bool replacing = ::stat(target.c_str(), &old) == 0;
 
   std::string temporaryName;
-  int fd = CreateTemporaryFile(target, temporaryName);
+  // 0666 lets the umask decide, as for any new file the user saves.
+  int fd = CreateFileBeside(target.string(), 0666, temporaryName);
   if (fd < 0) FailWrite(fileName, errno);
   auto fail = [&](int error) {
     if (fd >= 0) ::close(fd);
@@ -125,14 +131,7 @@ void ReplaceFileContent(const std::string& fileName, std::string_view content) {
   if (closed != 0) fail(errno);
   if (::rename(temporaryName.c_str(), target.c_str()) != 0) fail(errno);
 
-  // Make the rename itself durable. The new content is in place by now, so
-  // a failure here is no reason to tell the user the save failed.
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
-  }
+  SyncFolder(target.parent_path().string());
 }
 
 }  // namespace ozmira

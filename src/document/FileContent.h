@@ -7,6 +7,8 @@
 // the old file exactly as it was.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,15 @@ bool ReadAll(int fd, std::string& content);
 // Writes all of the text however the system splits it up; false with errno
 // set when a write fails.
 bool WriteAll(int fd, std::string_view text);
+
+// A new, empty file beside the target, open for reading and writing, that
+// no other writer can be using: O_EXCL refuses any name that exists, such as
+// one left by a crash. The name starts with a dot and ends in the process id
+// and a counter. -1 with errno set when no file can be created.
+int CreateFileBeside(const std::string& target, mode_t mode, std::string& name);
+// Makes a rename in the folder durable. Failures are ignored: the new
+// content is already in place by then.
+void SyncFolder(const std::string& folder);
 
 // The bytes of the file. A file that cannot be opened or read (a missing
 // file, a folder) raises an Exception naming the file and the reason.

@@ -15,6 +15,7 @@
 #include "common/Format.h"
 #include "common/Strings.h"
 #include "common/Translate.h"
+#include "document/FileContent.h"
 
 namespace ozmira {
 
@@ -55,22 +56,6 @@ bool LockingUnsupported(int error) {
 // Refusals that mean the file cannot be written, though it may be read.
 bool WritingRefused(int error) {
   return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (count == 0) {
-      errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(count));
-  }
-  return true;
 }
 
 // At most limit bytes of the file; false when it cannot be opened or read.
@@ -139,31 +124,6 @@ fs::path ReplacementTarget(const std::string& fileName) {
     if (!error) return resolved;
   }
   return target;
-}
-
-// A new, empty file beside the target that nobody else can be using:
-// O_EXCL refuses a name that exists, e.g. one left by a crash.
-int CreateReplacementFile(const fs::path& target, std::string& name) {
-  static std::atomic<unsigned> counter{0};
-  // Shortened so that a name near the system's limit leaves room for the
-  // suffix.
-  const std::string base = target.filename().string().substr(0, 200);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = (target.parent_path() /
-            ("." + base + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-               .string();
-    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -300,7 +260,7 @@ void TLockedFile::ReplaceContent(const std::function<void(int handle)>& writeCon
   CheckWritable();
   const fs::path target = ReplacementTarget(fileName_);
   std::string newName;
-  int fd = CreateReplacementFile(target, newName);
+  int fd = CreateFileBeside(target.string(), 0600, newName);
   if (fd < 0) throw Exception(std::system_category().message(errno) + "\r" + fileName_);
   auto discardNewFile = [&] {
     ::close(fd);
@@ -339,7 +299,7 @@ void TLockedFile::ReplaceContent(const std::function<void(int handle)>& writeCon
 
   // The new content is in place; making the rename durable is worth trying
   // but no reason to report the save as failed.
-  SyncFolder(target.parent_path());
+  SyncFolder(target.parent_path().string());
   // Closing the old description drops its lock on what is now a nameless
   // file; the new one already holds the lock on the document.
   ::close(handle_);

@@ -21,6 +21,7 @@
 #include "common/Exceptions.h"
 #include "common/Money.h"
 #include "common/RegionalSettings.h"
+#include "document/DocumentFiles.h"
 
 namespace ozmira {
 namespace {
@@ -478,28 +479,7 @@ TEST_F(StdFileOnDisk, KeepsPermissionsAndReplacesTheTargetOfALink) {
   EXPECT_EQ(FolderEntries().size(), 2u);
 }
 
-// The file size limit makes the write fail part-way through, exactly as a
-// full disk would, also for a user the permissions do not stop.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-};
+using testing::FileSizeLimit;
 
 TEST_F(StdFileOnDisk, AFailedSaveLeavesTheOldFileAsItWas) {
   const std::string old = "[Loan]\r\nNoPmts=360\r\n";
