@@ -8,6 +8,18 @@ namespace ozmira {
 
 namespace {
 
+// Clears the modified flag when it goes out of scope, however the scope ends.
+class UnmodifiedAtExit {
+ public:
+  explicit UnmodifiedAtExit(TLoanDocument& document) : document_(document) {}
+  ~UnmodifiedAtExit() { document_.SetModified(false); }
+  UnmodifiedAtExit(const UnmodifiedAtExit&) = delete;
+  UnmodifiedAtExit& operator=(const UnmodifiedAtExit&) = delete;
+
+ private:
+  TLoanDocument& document_;
+};
+
 const std::string kCustomerSuffix = "\\Customer";
 
 }  // namespace
@@ -44,6 +56,10 @@ void TLoanDocument::Clear() {
 }
 
 void TLoanDocument::LoadFromFile(TCustomFileType& file, const std::string& section) {
+  // A load leaves the document unmodified whatever happens, also when the
+  // recomputation that ends the batch fails (a loaded rate so large that the
+  // prepaid interest no longer fits in money, say).
+  const UnmodifiedAtExit unmodified(*this);
   BeginUpdate();
   try {
     TLoanCalculator::LoadFromFile(file, section);
@@ -51,11 +67,9 @@ void TLoanDocument::LoadFromFile(TCustomFileType& file, const std::string& secti
     customer_->LoadFromFile(file, section + kCustomerSuffix);
   } catch (...) {
     EndUpdate();
-    modified_ = false;
     throw;
   }
   EndUpdate();
-  modified_ = false;
 }
 
 void TLoanDocument::SaveToFile(TCustomFileType& file, const std::string& section) {
@@ -85,6 +99,7 @@ TDocWrapper::TDocWrapper(TComponent* owner) : TLoanDocument(owner) {
 }
 
 void TDocWrapper::LoadFromFile(TCustomFileType& file, const std::string& section) {
+  const UnmodifiedAtExit unmodified(*this);
   BeginUpdate();
   try {
     // Only the sectioned text file was ever written by older versions.
@@ -94,11 +109,9 @@ void TDocWrapper::LoadFromFile(TCustomFileType& file, const std::string& section
     SetState(lsConstruction);
   } catch (...) {
     EndUpdate();
-    SetModified(false);
     throw;
   }
   EndUpdate();
-  SetModified(false);
 }
 
 }  // namespace ozmira

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/Exceptions.h"
 #include "common/RegionalSettings.h"
 #include "document/PersonalInformation.h"
 #include "engine/LoanTestSupport.h"
@@ -121,6 +122,21 @@ TEST_F(LoanDocumentTest, LoanEditModifiesAndClearSaveAndLoadReset) {
   EXPECT_FALSE(doc_.Modified());
   EXPECT_EQ(doc_.LoanAmount(), Amount(5000));
   EXPECT_EQ(source.count, 1);  // one load, one notification
+}
+
+// Found by fuzzing: a document whose rate makes the prepaid interest too
+// large for money fails in the recomputation that ends the load. The error
+// reaches the caller, but the load still leaves no batch open and the
+// document unmodified.
+TEST_F(LoanDocumentTest, ALoadWhoseRecomputationFailsStillLeavesItUnmodified) {
+  const std::string text =
+      "[Loan]\r\nAmount=240000\r\nContractDate22=45394\r\nFirstDueDate22=45444\r\n"
+      "NoPmts=360\r\nInterestRate=6710886400\r\nPeriodicPmt=1420.41\r\n"
+      "IsMortgage22=1\r\nMortgageDate22=4413\r\n";
+  doc_.SetLoanAmount(Amount(5000));
+  EXPECT_THROW(doc_.LoadFromText(text), EInvalidOp);
+  EXPECT_EQ(doc_.UpdateDepth(), 0);
+  EXPECT_FALSE(doc_.Modified());
 }
 
 }  // namespace
