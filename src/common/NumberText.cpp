@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "common/Exceptions.h"
 #include "common/Format.h"
@@ -62,6 +64,50 @@ FixedDigits FixedFromReal(long double magnitude, int decimals) {
   std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
   const int exponent = std::atoi(text.c_str() + e + 1);
   return RoundDecimal(digits, exponent + 1, decimals);
+}
+
+// FormatFixed's shortcut: the magnitude times 10^decimals rounded half up,
+// straight from the binary value. The steps first round to 18 significant
+// digits, which moves the value by at most 5e-18 of itself; the scaling here
+// is one extended-precision product, off by at most 2^-64 of itself. Below
+// 2^40 the two together stay under 6e-6 of a unit of the last decimal shown,
+// so wherever the scaled fraction lies more than 2^-16 from one half, both
+// round to the same digits. Near a half (and for large values or many
+// decimals) only the steps can tell, and false sends the caller to them.
+constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr long double kShortcutLimit = 1099511627776.0L;  // 2^40
+constexpr long double kHalfMargin = 1.0L / 65536;         // 2^-16
+
+bool ScaledByShortcut(long double magnitude, int decimals, std::uint64_t& scaled) {
+  if (decimals >= static_cast<int>(std::size(kPowersOfTen))) return false;
+  const std::uint64_t power = kPowersOfTen[decimals];
+  const long double product = magnitude * static_cast<long double>(power);
+  if (!(product < kShortcutLimit)) return false;
+  const long double whole = std::floor(product);
+  const long double fraction = product - whole;  // exact: both share the grid of product
+  if (fraction > 0.5L - kHalfMargin && fraction < 0.5L + kHalfMargin) return false;
+  scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+  return true;
+}
+
+// The text of scaled / 10^decimals.
+std::string ScaledText(std::uint64_t scaled, int decimals, bool negative) {
+  const std::uint64_t power = kPowersOfTen[decimals];
+  char buffer[32];
+  char* end = buffer;
+  if (negative) *end++ = '-';
+  end = std::to_chars(end, std::end(buffer), scaled / power).ptr;
+  std::string text(buffer, end);
+  if (decimals == 0) return text;
+  text += Regional().decimalSeparator;
+  std::uint64_t fraction = scaled % power;
+  for (int i = decimals - 1; i >= 0; --i) {
+    buffer[i] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  text.append(buffer, static_cast<size_t>(decimals));
+  return text;
 }
 
 // Money is an exact decimal: its count has four fraction digits.
@@ -167,6 +213,16 @@ std::string NormalizedNumber(const std::string& text, bool allowFraction) {
 }  // namespace
 
 std::string FormatFixed(long double value, int decimals) {
+  if (std::isnan(value) || std::isinf(value)) return FormatFixedBySteps(value, decimals);
+  decimals = decimals < 0 ? 0 : decimals;
+  std::uint64_t scaled = 0;
+  if (ScaledByShortcut(std::fabs(value), decimals, scaled)) {
+    return ScaledText(scaled, decimals, value < 0 && scaled != 0);
+  }
+  return FormatFixedBySteps(value, decimals);
+}
+
+std::string FormatFixedBySteps(long double value, int decimals) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   decimals = decimals < 0 ? 0 : decimals;

@@ -13,6 +13,10 @@ namespace ozmira {
 // thousands separators, "-" for negatives, halves away from zero; at most 18
 // significant digits.
 std::string FormatFixed(long double value, int decimals);
+// The same text the long way: the value printed to 18 significant digits,
+// then rounded to the decimals. FormatFixed takes an equivalent shortcut
+// wherever the two roundings cannot disagree.
+std::string FormatFixedBySteps(long double value, int decimals);
 // FormatFixed with the currency decimals: the form of edit fields.
 std::string FormatMoneyFixed(Money money);
 // The regional currency form: symbol, thousands separators, negative pattern.

@@ -29,15 +29,36 @@
 
 namespace ozmira {
 
+// A date made ready for counting: the date itself and, when the calculator
+// counts calendar days, its year, month and day. A caller that walks a run of
+// dates, each the end of one period and the start of the next, prepares every
+// date once instead of splitting it again for each period it bounds.
+struct TCountDate {
+  TDateTime date = 0;
+  YearMonthDay calendar;  // left empty by the calculators of actual days
+};
+
 class TInterestCalculator {
  public:
   virtual ~TInterestCalculator() = default;
   TInterestCalculator(const TInterestCalculator&) = delete;
   TInterestCalculator& operator=(const TInterestCalculator&) = delete;
 
+  TCountDate Prepare(TDateTime date) const {
+    TCountDate prepared;
+    prepared.date = date;
+    if (counting_ == Counting::kCalendarDays) prepared.calendar = DecodeDate(date);
+    return prepared;
+  }
+
   // Days from earlier to later (earlier <= later). Use DayCount, which
-  // orders the dates, rather than calling this directly.
-  virtual int DaysBetween(TDateTime earlier, TDateTime later) const = 0;
+  // orders the dates, rather than calling these directly.
+  int DaysBetween(TDateTime earlier, TDateTime later) const {
+    return CountDays(Prepare(earlier), Prepare(later));
+  }
+  int DaysBetween(const TCountDate& earlier, const TCountDate& later) const {
+    return CountDays(earlier, later);
+  }
 
   // The yearly rate divided by the days of the interest year; the rate keeps
   // its unit (percent a year gives percent a day).
@@ -46,43 +67,54 @@ class TInterestCalculator {
   int DaysInYear() const { return daysInYear_; }
 
  protected:
-  explicit TInterestCalculator(int daysInYear = 0) : daysInYear_(daysInYear) {}
+  enum class Counting { kActualDays, kCalendarDays };
+  explicit TInterestCalculator(int daysInYear = 0, Counting counting = Counting::kActualDays)
+      : daysInYear_(daysInYear), counting_(counting) {}
 
  private:
+  virtual int CountDays(const TCountDate& earlier, const TCountDate& later) const = 0;
+
   int daysInYear_;
+  Counting counting_;
 };
 
 // The 30/360 conventions.
 class TIntCalc360 : public TInterestCalculator {
  protected:
-  TIntCalc360() : TInterestCalculator(360) {}
+  TIntCalc360() : TInterestCalculator(360, Counting::kCalendarDays) {}
 };
 
 class TIntCalc360US : public TIntCalc360 {
  public:
   TIntCalc360US() = default;
-  int DaysBetween(TDateTime earlier, TDateTime later) const override;
+
+ private:
+  int CountDays(const TCountDate& earlier, const TCountDate& later) const override;
 };
 
 class TIntCalc360EU : public TIntCalc360 {
  public:
   TIntCalc360EU() = default;
-  int DaysBetween(TDateTime earlier, TDateTime later) const override;
+
+ private:
+  int CountDays(const TCountDate& earlier, const TCountDate& later) const override;
 };
 
 class TIntCalc364 : public TInterestCalculator {
  public:
-  TIntCalc364() : TInterestCalculator(364) {}
-  int DaysBetween(TDateTime earlier, TDateTime later) const override;
+  TIntCalc364() : TInterestCalculator(364, Counting::kCalendarDays) {}
+
+ private:
+  int CountDays(const TCountDate& earlier, const TCountDate& later) const override;
 };
 
 // The conventions that count actual days (whole days; times are dropped).
 class TIntCalcDaily : public TInterestCalculator {
- public:
-  int DaysBetween(TDateTime earlier, TDateTime later) const override;
-
  protected:
   using TInterestCalculator::TInterestCalculator;
+
+ private:
+  int CountDays(const TCountDate& earlier, const TCountDate& later) const override;
 };
 
 class TIntCalc365 : public TIntCalcDaily {
@@ -109,6 +141,8 @@ std::unique_ptr<TInterestCalculator> CreateInterestCalculator(TInterestYear rate
 // 0 for equal dates, else the calculator's days from the earlier to the
 // later date, whichever order they are given in.
 int DayCount(const TInterestCalculator& calculator, TDateTime a, TDateTime b);
+// The same count from dates the calculator has prepared.
+int DayCount(const TInterestCalculator& calculator, const TCountDate& a, const TCountDate& b);
 
 // The yearly rate compounded monthly that accrues as much as the given
 // Canadian mortgage rate (a yearly rate compounded twice a year), both in

@@ -210,9 +210,13 @@ void TLoanHistory::Amortize() {
     long double dailyRate = calculator_->DailyRate(0);
     const TInterestCalculator& calculator = *calculator_;
     THistoryRow* next = count > 0 ? hist_->Items(0) : nullptr;
+    // Each date ends one period and starts the next: prepared once.
+    TCountDate nextDate = next != nullptr ? calculator.Prepare(next->date_) : TCountDate();
     for (; index < count - 1; ++index) {
       THistoryRow& row = *next;
+      const TCountDate rowDate = nextDate;
       next = hist_->Items(index + 1);
+      nextDate = calculator.Prepare(next->date_);
 
       Accounts accounts = Opened(principal, interest, prepaid);
       accounts.principalAdded = row.draw_;
@@ -237,7 +241,7 @@ void TLoanHistory::Amortize() {
         dailyRate = calculator.DailyRate(rate);
       }
 
-      const long double days = DayCount(calculator, row.date_, next->date_);
+      const long double days = DayCount(calculator, rowDate, nextDate);
       const long double balance = static_cast<long double>(accounts.PrincipalBalance().Count());
       accrued = (dailyRate * (days * balance) + accrued * 10000.0L) / 10000.0L;
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
 #include "common/Exceptions.h"
 #include "common/RegionalSettings.h"
 
@@ -29,6 +35,98 @@ TEST(FormatFixed, RoundsHalvesAwayFromZeroWithTheRegionalSeparator) {
   ScopedRegionalSettings de(RegionalSettings::Germany());
   EXPECT_EQ(FormatFixed(7.5L, 4), "7,5000");
   EXPECT_EQ(FormatPercent(12.5L, 2), "12,50 %");
+}
+
+// FormatFixed rounds straight from the binary value where printing 18 digits
+// first cannot change the outcome. Checked against the steps on millions of
+// values, most of them where the two roundings could part: next to the
+// halves of the last decimal shown, exact and inexact, and next to the
+// magnitude where the shortcut gives up.
+TEST(FormatFixed, ShortcutAgreesWithTheStepsEverywhere) {
+  ScopedRegionalSettings de(RegionalSettings::Germany());  // a separator other than "."
+  std::mt19937_64 random(20261216);
+  int failures = 0;
+  auto check = [&](long double value, int decimals) {
+    if (failures > 10) return;
+    for (long double v : {value, -value}) {
+      const std::string fast = FormatFixed(v, decimals);
+      const std::string steps = FormatFixedBySteps(v, decimals);
+      if (fast != steps) {
+        ++failures;
+        ADD_FAILURE() << std::hexfloat << v << std::defaultfloat << " to " << decimals
+                      << " decimals: " << fast << " instead of " << steps;
+      }
+    }
+  };
+  // The value and its neighbours, `ulps` steps of the last binary digit
+  // either way.
+  auto around = [&](long double value, int decimals, int ulps) {
+    check(value, decimals);
+    long double up = value, down = value;
+    for (int k = 0; k < ulps; ++k) {
+      up = std::nextafter(up, std::numeric_limits<long double>::infinity());
+      down = std::nextafter(down, 0.0L);
+      check(up, decimals);
+      check(down, decimals);
+    }
+  };
+  // Distances from a half, in units of the last decimal shown: across the
+  // shortcut's margin of 2^-16, its error bound of 6e-6, and the 18-digit
+  // rounding of the steps (up to 5e-7 of a unit just below the limit).
+  const long double offsets[] = {1.0L / 65536 * (1 + 1.0L / 1024),
+                                 1.0L / 65536,
+                                 1.0L / 65536 * (1 - 1.0L / 1024),
+                                 1e-5L,
+                                 6e-6L,
+                                 5e-6L,
+                                 1e-6L,
+                                 6e-7L,
+                                 4e-7L,
+                                 1e-9L,
+                                 1e-13L,
+                                 1e-15L,
+                                 1e-16L,
+                                 1e-17L};
+  for (int decimals = 0; decimals <= 10; ++decimals) {
+    const long double power = std::pow(10.0L, decimals);
+    const long double limit = 1099511627776.0L / power;  // where the shortcut gives up
+    // Exact binary halves: value * 10^d = k + 1/2 exactly for value = m / 2^(d+1)
+    // with m odd (0.03125 to 4 decimals is 0.0313).
+    const long double halfStep = std::ldexp(1.0L, -(decimals + 1));
+    for (std::int64_t m = 1; m < 10001; m += 2) around(m * halfStep, decimals, 2);
+    std::uniform_int_distribution<std::int64_t> odd(0, std::int64_t{1} << 40);
+    for (int k = 0; k < 1000; ++k) around((2 * odd(random) + 1) * halfStep, decimals, 2);
+    // Decimal halves, which binary only comes near, and points across the
+    // margin around them, at every magnitude up to past the limit.
+    std::uniform_real_distribution<double> exponent(-3, 13.5);
+    for (int k = 0; k < 2000; ++k) {
+      const long double whole = std::floor(std::pow(10.0L, exponent(random)));
+      around((whole + 0.5L) / power, decimals, 8);
+      for (long double offset : offsets) {
+        check((whole + 0.5L + offset) / power, decimals);
+        check((whole + 0.5L - offset) / power, decimals);
+      }
+    }
+    around(limit, decimals, 16);
+    // Rates as a solver tries them: anything between 0 and 100.
+    std::uniform_real_distribution<long double> rate(0, 100);
+    for (int k = 0; k < 10000; ++k) check(rate(random), decimals);
+  }
+  // Any bit pattern, from tiny to huge, with any number of decimals.
+  std::uniform_int_distribution<std::uint64_t> bits(std::uint64_t{1} << 63,
+                                                    std::numeric_limits<std::uint64_t>::max());
+  std::uniform_int_distribution<int> binaryExponent(-140, 80);
+  std::uniform_int_distribution<int> anyDecimals(-1, 12);
+  for (int k = 0; k < 300000; ++k) {
+    const long double value =
+        std::ldexp(static_cast<long double>(bits(random)), binaryExponent(random) - 63);
+    check(value, anyDecimals(random));
+  }
+  for (long double special : {0.0L, std::numeric_limits<long double>::denorm_min(), LDBL_MIN,
+                              LDBL_MAX, std::numeric_limits<long double>::infinity(),
+                              std::numeric_limits<long double>::quiet_NaN(), 1e300L}) {
+    for (int decimals : {-3, 0, 4, 9, 10, 20}) check(special, decimals);
+  }
 }
 
 TEST(FormatMoney, FollowsTheRegionalCurrencyForm) {

@@ -83,6 +83,33 @@ TEST(InterestCalculatorTest, DayCountIgnoresOrderAndEqualDates) {
   }
 }
 
+// The amortization prepares each row date once and counts from the prepared
+// dates; every convention must count them as it counts the dates themselves.
+TEST(InterestCalculatorTest, PreparedDatesCountAsTheDatesThemselves) {
+  const TDateTime first = At({2023, 11, 25});
+  const TDateTime last = At({2025, 3, 5});
+  const double times[] = {0.0, 0.75};  // a time of day too, on the later date
+  for (TInterestYear year : kAllYears) {
+    auto calculator = CreateInterestCalculator(year);
+    int failures = 0;
+    for (TDateTime a = first; a <= last && failures < 10; a += 1) {
+      const TCountDate preparedA = calculator->Prepare(a);
+      for (int offset = -40; offset <= 40; ++offset) {
+        for (double time : times) {
+          const TDateTime b = a + offset + time;
+          const int expected = DayCount(*calculator, a, b);
+          const int prepared = DayCount(*calculator, preparedA, calculator->Prepare(b));
+          if (prepared != expected && ++failures < 10) {
+            ADD_FAILURE() << IdentifierOf(year) << ", " << FormatDatePattern(a, "dd/MM/yyyy")
+                          << " -> " << FormatDatePattern(b, "dd/MM/yyyy") << " + " << time << ": "
+                          << prepared << " instead of " << expected;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(InterestCalculatorTest, ActualDaysDropTheTimeOfDay) {
   TIntCalc365 calculator;
   TDateTime lateEvening = At({2023, 1, 1}) + 23.0 / 24;
