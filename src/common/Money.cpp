@@ -18,9 +18,13 @@ Money FromWholeCount(long double count) {
 }  // namespace
 
 Money Money::FromReal(long double value) {
-  // rint rounds in the current mode, to nearest with ties to even; unlike
-  // nearbyint it compiles to one instruction instead of a library call.
-  return FromWholeCount(std::rint(value * kScale));
+  // Checked before rounding: no long double in [-2^63, 2^63) rounds out of
+  // that range, since near its ends every long double is a whole number.
+  // llrint rounds in the current mode (to nearest, ties to even) and stores
+  // the integer in one instruction.
+  const long double scaled = value * kScale;
+  if (!(scaled >= -kTwoTo63 && scaled < kTwoTo63)) throw EInvalidOp();
+  return Money::FromCount(std::llrint(scaled));
 }
 
 Money operator+(Money a, Money b) {
@@ -66,7 +70,8 @@ Money RoundMoney(Money money) {
   const std::int64_t unit = CurrencyRoundingUnit();
   const std::int64_t count = money.Count();
   if (unit > 0 && count > -kFastLimit && count < kFastLimit) {
-    const std::int64_t remainder = count % unit;  // takes the sign of count
+    // Two decimals is the usual case; a constant divisor is a multiplication.
+    const std::int64_t remainder = unit == 100 ? count % 100 : count % unit;  // sign of count
     if (remainder == 0) return money;
     if (2 * remainder > unit) return Money::FromCount(count - remainder + unit);
     if (2 * remainder < -unit) return Money::FromCount(count - remainder - unit);
