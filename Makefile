@@ -13,6 +13,8 @@ FUZZ_DIR ?= build-fuzz
 # How long `make fuzz` runs, and which harness (document_fuzz, stdfile_fuzz).
 FUZZ_SECONDS ?= 60
 FUZZ_TARGET ?= document_fuzz
+# 0 picks a new random seed each run; CI fixes one so that its run repeats.
+FUZZ_SEED ?= 0
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
@@ -67,7 +69,7 @@ fuzz: deps $(FUZZ_DIR)/CMakeCache.txt
 	rm -rf $(FUZZ_DIR)/corpus && mkdir -p $(FUZZ_DIR)/corpus
 	cp resources/examples/*.ozp tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -timeout=60 \
+	  $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -seed=$(FUZZ_SEED) -timeout=60 \
 	  -max_len=8192 -dict=tests/fuzz/document.dict -print_final_stats=1 \
 	  -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus
 
