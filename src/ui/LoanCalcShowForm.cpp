@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 #include <exception>
 
 #include "common/Money.h"
@@ -994,10 +995,26 @@ void TLoanCalcShowForm::AttachLoan(std::unique_ptr<TLoanCalculator> loan) {
 
 void TLoanCalcShowForm::ShowCalculating(bool visible) {
   lbCalculating->setVisible(visible);
+  if (!visible) {
+    // Hidden, it goes with the refresh that follows the calculation at once.
+    lastCalculationNs_ = calculationClock_.nsecsElapsed();
+    lastCalculationPayments_ = loan_ != nullptr ? loan_->NoPmts() : 0;
+    return;
+  }
   // The calculation holds the event loop: without painting now the
-  // indicator would never be seen. Hidden, it goes with the refresh that
-  // follows the calculation at once.
-  if (visible) lbCalculating->repaint();
+  // indicator would never be seen. A calculation that ends within a tenth
+  // of a second feels immediate and needs no indicator on the screen; to
+  // paint one anyway would only flash it and slow every keystroke. How long
+  // this one takes is judged by the last one, scaled to the number of
+  // payments, which the time grows with; the first one is always painted.
+  if (ExpectedCalculationNs() >= kImmediateResponseNs) lbCalculating->repaint();
+  calculationClock_.start();
+}
+
+qint64 TLoanCalcShowForm::ExpectedCalculationNs() const {
+  if (lastCalculationNs_ < 0 || loan_ == nullptr) return kImmediateResponseNs;
+  const qint64 payments = std::max(loan_->NoPmts(), 1);
+  return lastCalculationNs_ * payments / std::max(lastCalculationPayments_, 1);
 }
 
 // ---- The schedule window ---------------------------------------------------------------
@@ -1159,7 +1176,7 @@ void TLoanCalcShowForm::RefreshControls() {
   const int step = BalloonTickStep(loan.NoPmts());
   if (tbBalloon->maximum() != loan.NoPmts()) tbBalloon->setRange(0, loan.NoPmts());
   if (tbBalloon->tickInterval() != step) tbBalloon->setTickInterval(step);
-  tbBalloon->setPageStep(step);
+  if (tbBalloon->pageStep() != step) tbBalloon->setPageStep(step);
   if (input(tbBalloon) && tbBalloon->value() != loan.BalloonPos())
     tbBalloon->setValue(loan.BalloonPos());
   // The checkable group switches all its children; only these follow the

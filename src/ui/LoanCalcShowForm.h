@@ -21,6 +21,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <memory>
 #include <string>
@@ -180,6 +181,8 @@ class TLoanCalcShowForm : public TKSCustForm {
   void UpdateCalcAction(QAction& action, TWhatToCalc what);
 
   void ShowCalculating(bool visible);
+  // How long the calculation that starts now is likely to take.
+  qint64 ExpectedCalculationNs() const;
   void RefreshSolveField(QLineEdit* edit, QToolButton* button, QAction* buttonAction, bool solved);
   void RefreshMoneyOutput(OutputField& field, long long count, const std::string& text);
 
@@ -194,6 +197,13 @@ class TLoanCalcShowForm : public TKSCustForm {
   QIcon checkedImage_;
   QIcon uncheckedImage_;
   QActionGroup* solveGroup_ = nullptr;
+  // A response within this time feels immediate.
+  static constexpr qint64 kImmediateResponseNs = 100'000'000;
+  // The running calculation, and the duration and number of payments of the
+  // last one (-1: none yet).
+  QElapsedTimer calculationClock_;
+  qint64 lastCalculationNs_ = -1;
+  int lastCalculationPayments_ = 0;
 
   // ---- Controls ---------------------------------------------------------------------
 

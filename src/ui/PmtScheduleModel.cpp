@@ -50,8 +50,11 @@ void TPmtScheduleModel::LoanChanged() {
     rows_ = wanted;
     endRemoveRows();
   }
-  emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+  // Only values changed: the header texts stay, so no headerDataChanged,
+  // which would make the view lay itself out and measure its header again.
+  // The totals, drawn in the header, are announced on their own.
   emit dataChanged(index(0, 0), index(rows_ - 1, kColumnCount - 1));
+  emit TotalsChanged();
 }
 
 int TPmtScheduleModel::BalloonPayment() const {

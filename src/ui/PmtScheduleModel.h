@@ -54,7 +54,8 @@ class TPmtScheduleModel : public QAbstractTableModel {
   void SetLoan(TLoanSet* loan);
   TLoanSet* Loan() const { return loan_; }
   // The loan has new results: the row count follows NoPmts and every cell
-  // is asked for again.
+  // is asked for again (dataChanged for the payment rows, TotalsChanged for
+  // the totals row).
   void LoanChanged();
 
   // The cell at grid row and column, computed now.
@@ -70,6 +71,10 @@ class TPmtScheduleModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
+
+ signals:
+  // The totals row (grid row 2) may show other values.
+  void TotalsChanged();
 
  private:
   // The loan as the generator level, which knows the terms; nullptr when

@@ -1,5 +1,7 @@
 #include "ui/ScheduleGrid.h"
 
+#include <QAccessible>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
@@ -21,24 +23,16 @@ int DesignWidth() {
                          std::end(TScheduleGrid::kDesignColumnWidths), 0);
 }
 
-void DrawCellText(QPainter* painter, const QRect& cell, const QString& text) {
-  painter->save();
-  painter->setClipRect(cell);
-  painter->drawText(cell.adjusted(0, kTopInset, -kRightInset, 0),
-                    Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
-  painter->restore();
-}
-
-// Draws a payment cell from the model's cell, computed once per paint.
+// Draws a payment cell from the grid's cell of the shown row.
 class TScheduleDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  TScheduleDelegate(TScheduleGrid& grid, TCellTextPainter& cellText)
+      : QStyledItemDelegate(&grid), grid_(grid), cellText_(cellText) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const auto* model = static_cast<const TPmtScheduleModel*>(index.model());
-    const TPmtScheduleModel::Cell cell =
-        model->CellAt(index.row() + TPmtScheduleModel::kFixedRows, index.column());
+    const TScheduleGrid::ShownRow& row = grid_.ShownRowAt(index.row());
+    const TPmtScheduleModel::Cell& cell = row.cells[static_cast<std::size_t>(index.column())];
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette& palette = option.palette;
 
@@ -49,7 +43,7 @@ class TScheduleDelegate : public QStyledItemDelegate {
       background = palette.color(QPalette::Highlight);
       text = palette.color(QPalette::HighlightedText);
     } else {
-      if (index.row() + 1 == model->BalloonPayment()) background = Qt::yellow;
+      if (row.balloon) background = Qt::yellow;
       if (cell.undefined) {
         background = Qt::red;
         text = Qt::white;
@@ -61,16 +55,24 @@ class TScheduleDelegate : public QStyledItemDelegate {
     painter->fillRect(option.rect, background);
     painter->setPen(text);
     painter->setFont(font);
-    DrawCellText(painter, option.rect, cell.text);
+    cellText_.DrawRightAligned(painter, option.rect, kRightInset, kTopInset, cell.text);
   }
+
+ private:
+  TScheduleGrid& grid_;
+  TCellTextPainter& cellText_;
 };
+
+bool operator==(const TPmtScheduleModel::Cell& a, const TPmtScheduleModel::Cell& b) {
+  return a.text == b.text && a.negative == b.negative && a.undefined == b.undefined;
+}
 }  // namespace
 
 TScheduleGrid::TScheduleGrid(TPmtScheduleModel* model, QWidget* parent)
     : QTableView(parent), model_(model) {
   setHorizontalHeader(new TScheduleHeader(this));
   setModel(model);
-  setItemDelegate(new TScheduleDelegate(this));
+  setItemDelegate(new TScheduleDelegate(*this, cellText_));
 
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,6 +96,78 @@ TScheduleGrid::TScheduleGrid(TPmtScheduleModel* model, QWidget* parent)
   horizontalHeader()->setMinimumSectionSize(8);
   for (int column = 0; column < TPmtScheduleModel::kColumnCount; ++column)
     setColumnWidth(column, kDesignColumnWidths[column]);
+
+  // The totals are drawn in the header.
+  connect(model, &TPmtScheduleModel::TotalsChanged,
+          static_cast<TScheduleHeader*>(horizontalHeader()), &TScheduleHeader::UpdateTotals);
+  // Shown rows are kept by row number: any change of the rows forgets them.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model, signal, this, [this] { shownRows_.clear(); });
+  connect(model, &QAbstractItemModel::modelReset, this, [this] { shownRows_.clear(); });
+  connect(model, &QAbstractItemModel::layoutChanged, this, [this] { shownRows_.clear(); });
+}
+
+TScheduleGrid::ShownRow TScheduleGrid::ComputeRow(int row) const {
+  ShownRow shown;
+  shown.row = row;
+  shown.balloon = row + 1 == model_->BalloonPayment();
+  for (int column = 0; column < TPmtScheduleModel::kColumnCount; ++column) {
+    shown.cells[static_cast<std::size_t>(column)] =
+        model_->CellAt(row + TPmtScheduleModel::kFixedRows, column);
+  }
+  return shown;
+}
+
+const TScheduleGrid::ShownRow& TScheduleGrid::ShownRowAt(int row) {
+  for (const ShownRow& shown : shownRows_)
+    if (shown.row == row) return shown;
+  shownRows_.push_back(ComputeRow(row));
+  return shownRows_.back();
+}
+
+void TScheduleGrid::paintEvent(QPaintEvent* event) {
+  // Only the rows in view are kept.
+  const int first = rowAt(0);
+  const int last = rowAt(viewport()->height() - 1);
+  std::erase_if(shownRows_, [&](const ShownRow& shown) {
+    return first < 0 || shown.row < first || (last >= 0 && shown.row > last);
+  });
+  QTableView::paintEvent(event);
+}
+
+void TScheduleGrid::changeEvent(QEvent* event) {
+  // Texts of another language or locale ("# UNDEF #") are computed anew.
+  if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
+    shownRows_.clear();
+  QTableView::changeEvent(event);
+}
+
+void TScheduleGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                const QList<int>& roles) {
+  // Screen readers are told of every change; a hidden grid paints nothing.
+  if (!isVisible() || QAccessible::isActive() || !topLeft.isValid() || !bottomRight.isValid()) {
+    shownRows_.clear();
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    return;
+  }
+  // A change of the loan changes some of the shown cells and leaves others
+  // (payment numbers, dates, empty cells) as they are: only the cells that
+  // would look different are painted again.
+  QRegion changed;
+  for (ShownRow& shown : shownRows_) {
+    if (shown.row < topLeft.row() || shown.row > bottomRight.row()) continue;
+    ShownRow now = ComputeRow(shown.row);
+    const int left = std::max(topLeft.column(), 0);
+    const int right = std::min(bottomRight.column(), TPmtScheduleModel::kColumnCount - 1);
+    for (int column = left; column <= right; ++column) {
+      const auto c = static_cast<std::size_t>(column);
+      if (now.balloon != shown.balloon || !(now.cells[c] == shown.cells[c]))
+        changed += visualRect(model_->index(shown.row, column));
+    }
+    shown = std::move(now);
+  }
+  // Rows not shown yet are computed when they are painted.
+  viewport()->update(changed);
 }
 
 int TScheduleGrid::RowHeight() const {
@@ -133,10 +207,20 @@ void TScheduleGrid::resizeEvent(QResizeEvent* event) {
 TScheduleHeader::TScheduleHeader(TScheduleGrid* grid)
     : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
 
+void TScheduleHeader::UpdateTotals() {
+  const int rowHeight = grid_->RowHeight();
+  viewport()->update(0, TPmtScheduleModel::kTotalsRow * rowHeight, viewport()->width(),
+                     viewport()->height() - TPmtScheduleModel::kTotalsRow * rowHeight);
+}
+
+void TScheduleHeader::paintEvent(QPaintEvent* event) {
+  paintRect_ = event->rect();
+  QHeaderView::paintEvent(event);
+}
+
 QSize TScheduleHeader::sizeHint() const {
-  QSize size = QHeaderView::sizeHint();
-  size.setHeight(TPmtScheduleModel::kFixedRows * grid_->RowHeight() + 1);
-  return size;
+  // Three grid rows whatever the texts: the sections are not measured.
+  return {length(), TPmtScheduleModel::kFixedRows * grid_->RowHeight() + 1};
 }
 
 void TScheduleHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
@@ -157,6 +241,8 @@ void TScheduleHeader::paintSection(QPainter* painter, const QRect& rect, int log
   painter->setPen(palette().color(QPalette::ButtonText));
   for (int gridRow = 0; gridRow < TPmtScheduleModel::kFixedRows; ++gridRow) {
     QRect cell(rect.left(), rect.top() + gridRow * rowHeight, rect.width(), rowHeight);
+    // When only the totals are painted again, the header texts are not.
+    if (!cell.intersects(paintRect_)) continue;
     QFont font = this->font();
     if (gridRow == TPmtScheduleModel::kTotalsRow) {
       // The totals are a row of their own, under a line.
@@ -166,7 +252,8 @@ void TScheduleHeader::paintSection(QPainter* painter, const QRect& rect, int log
       font.setBold(true);
     }
     painter->setFont(font);
-    DrawCellText(painter, cell, model->CellAt(gridRow, logicalIndex).text);
+    grid_->CellText().DrawRightAligned(painter, cell, kRightInset, kTopInset,
+                                       model->CellAt(gridRow, logicalIndex).text);
   }
   painter->restore();
 }

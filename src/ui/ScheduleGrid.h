@@ -15,6 +15,11 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <array>
+#include <vector>
+
+#include "ui/CellTextPainter.h"
+#include "ui/PmtScheduleModel.h"
 
 namespace ozmira {
 
@@ -36,12 +41,34 @@ class TScheduleGrid : public QTableView {
   // Shares the width of the view among the columns as the design widths
   // share theirs.
   void FitColumnsToWidth();
+  // Draws the texts of the cells and of the header.
+  TCellTextPainter& CellText() { return cellText_; }
+
+  // A payment row as it is shown: its cells and whether it is the balloon
+  // payment's.
+  struct ShownRow {
+    int row = -1;
+    bool balloon = false;
+    std::array<TPmtScheduleModel::Cell, TPmtScheduleModel::kColumnCount> cells;
+  };
+  // The model row as the grid shows it now, computed when not known yet.
+  // Only rows in view are kept, and only until the loan changes or the
+  // view scrolls past them.
+  const ShownRow& ShownRowAt(int row);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
 
  private:
+  ShownRow ComputeRow(int row) const;
+
   TPmtScheduleModel* model_;
+  std::vector<ShownRow> shownRows_;
+  TCellTextPainter cellText_;
   int fittedWidth_ = -1;
 };
 
@@ -53,12 +80,17 @@ class TScheduleHeader : public QHeaderView {
   explicit TScheduleHeader(TScheduleGrid* grid);
 
   QSize sizeHint() const override;
+  // Paints the totals row again, the header texts above it not.
+  void UpdateTotals();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
  private:
   TScheduleGrid* grid_;
+  // What the running paint covers.
+  QRect paintRect_;
 };
 
 }  // namespace ozmira

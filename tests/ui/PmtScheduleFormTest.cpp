@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "common/Dates.h"
@@ -74,6 +76,36 @@ DrawnCell Drawn(TScheduleGrid& grid, int payment, int column) {
   }
   return drawn;
 }
+
+// The regions painted in the grid's viewport and in its header's.
+class PaintRegions : public QObject {
+ public:
+  PaintRegions(QWidget* gridViewport, QWidget* headerViewport)
+      : gridViewport_(gridViewport), headerViewport_(headerViewport) {
+    gridViewport->installEventFilter(this);
+    headerViewport->installEventFilter(this);
+  }
+  void Clear() {
+    grid = QRegion();
+    header = QRegion();
+  }
+  QRegion grid;
+  QRegion header;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+      if (watched == gridViewport_) grid += region;
+      if (watched == headerViewport_) header += region;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* gridViewport_;
+  QWidget* headerViewport_;
+};
 
 }  // namespace
 
@@ -305,6 +337,94 @@ class PmtScheduleFormTest : public QObject {
                             .arg(computed)
                             .arg(steps)
                             .arg(visibleRows)));
+  }
+
+  void AfterEditsTheGridLooksAsAFreshOne() {
+    // The grid paints again only the cells an edit changed; what it then
+    // shows must be what a grid that never saw the edits shows.
+    auto loan = MakeLoan(100000, 6, 360);
+    auto* form = new TPmtScheduleForm(owner_.get(), loan.get());
+    owner_->show();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    TScheduleGrid& grid = *form->Grid();
+    PaintRegions painted(grid.viewport(), grid.horizontalHeader()->viewport());
+
+    struct Edit {
+      const char* what;
+      std::function<void(TLoanCalculator&)> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"amount", [](TLoanCalculator& l) { l.SetLoanAmount(Amount(100001)); }},
+        {"rate", [](TLoanCalculator& l) { l.SetRate(6.5L); }},
+        {"balloon on",
+         [](TLoanCalculator& l) {
+           l.SetBalloon(true);
+           l.SetBalloonPos(4);
+           l.SetBalloonAmount(Amount(5000));
+         }},
+        {"balloon moved", [](TLoanCalculator& l) { l.SetBalloonPos(6); }},
+        {"fewer payments", [](TLoanCalculator& l) { l.SetNoPmts(5); }},
+        {"more payments", [](TLoanCalculator& l) { l.SetNoPmts(240); }},
+    };
+    for (const Edit& edit : edits) {
+      // What the last comparison left to paint (the window activated again)
+      // is not the edit's.
+      QCoreApplication::processEvents();
+      painted.Clear();
+      edit.apply(*loan);
+      loan->Calculate();
+      // A new number of rows is laid out a moment later.
+      QTRY_VERIFY2(!painted.grid.isEmpty(), edit.what);
+      // Only the totals row of the header: its texts stay.
+      QVERIFY2(painted.header.boundingRect().top() >= 2 * grid.RowHeight(), edit.what);
+
+      TPmtScheduleForm fresh(owner_.get(), loan.get());
+      fresh.resize(form->size());
+      fresh.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+      QCOMPARE(fresh.Grid()->viewport()->size(), grid.viewport()->size());
+      fresh.Grid()->setCurrentIndex(grid.currentIndex());
+      QVERIFY2(grid.viewport()->grab().toImage() == fresh.Grid()->viewport()->grab().toImage(),
+               edit.what);
+      QVERIFY2(grid.horizontalHeader()->viewport()->grab().toImage() ==
+                   fresh.Grid()->horizontalHeader()->viewport()->grab().toImage(),
+               edit.what);
+    }
+
+    // An edit of the amount leaves the payment numbers and dates as they
+    // were: those columns are not painted again.
+    QCoreApplication::processEvents();
+    painted.Clear();
+    loan->SetLoanAmount(Amount(90000));
+    loan->Calculate();
+    QCoreApplication::processEvents();
+    const int datesRight = grid.columnViewportPosition(1) + grid.columnWidth(1);
+    QVERIFY(!painted.grid.isEmpty());
+    QVERIFY(painted.grid.boundingRect().left() >= datesRight);
+  }
+
+  void TotalsRowShowsTheTotals() {
+    auto loan = MakeLoan(300000, 5, 360);
+    auto* form = new TPmtScheduleForm(owner_.get(), loan.get());
+    owner_->show();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QHeaderView& header = *form->Grid()->horizontalHeader();
+    const int rowHeight = form->Grid()->RowHeight();
+    // Dark text in the totals row of every column with a total, none in
+    // the two without.
+    const QImage image = header.viewport()->grab().toImage();
+    for (int c = 0; c < kCol; ++c) {
+      bool text = false;
+      for (int y = 2 * rowHeight + 1; y < 3 * rowHeight; ++y) {
+        for (int x = header.sectionViewportPosition(c) + 1;
+             x < header.sectionViewportPosition(c) + header.sectionSize(c) - 1; ++x) {
+          if (image.pixelColor(x, y).lightness() < 80) text = true;
+        }
+      }
+      QCOMPARE(text, c != 2 && c != 6);
+    }
   }
 
   void PlacementSectionIsTheWindowsOwn() {
