@@ -209,4 +209,31 @@ void TCellTextPainter::DrawRightAligned(QPainter* painter, const QRect& cell, in
   painter->restore();
 }
 
+void TCellTextPainter::DrawRightAlignedCentred(QPainter* painter, const QRect& box,
+                                               const QString& text) {
+  if (text.isEmpty()) return;
+
+  if (painter->layoutDirection() != Qt::RightToLeft) {
+    Face& face = FaceFor(*painter);
+    QVarLengthArray<quint32, 32> glyphs;
+    QVarLengthArray<QPointF, 32> positions;
+    qreal width = 0;
+    if (face.Place(text, glyphs, positions, width) && width <= box.width() &&
+        face.Height() <= box.height()) {
+      QGlyphRun run;
+      run.setRawFont(face.Raw());
+      run.setRawData(glyphs.constData(), positions.constData(), static_cast<int>(glyphs.size()));
+      // Where the layout puts a line centred on the box: the spare height
+      // shared above and below it, unrounded, its baseline one ascent lower.
+      const qreal top = box.y() + (box.height() - face.Height()) / 2;
+      painter->drawGlyphRun(QPointF(box.x() + box.width() - width, top + face.Ascent()), run);
+      ++fastTexts_;
+      return;
+    }
+  }
+
+  ++laidOutTexts_;
+  painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
 }  // namespace ozmira

@@ -43,6 +43,11 @@ class TCellTextPainter {
   // with the clip restored afterwards.
   void DrawRightAligned(QPainter* painter, const QRect& cell, int rightInset, int topInset,
                         const QString& text);
+  // Draws text in the painter's font and pen, right-aligned in box and
+  // centred on its height, as a one-line field shows its value; not clipped.
+  // Equivalent to
+  //   painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+  void DrawRightAlignedCentred(QPainter* painter, const QRect& box, const QString& text);
 
   // How many texts took the measured-glyph path and how many the full
   // layout (for tests and measurements).

@@ -22,6 +22,8 @@
 #include <QValidator>
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "common/Money.h"
 #include "common/NumberText.h"
@@ -29,6 +31,7 @@
 #include "engine/LoanCalculator.h"
 #include "settings/ProductInformation.h"
 #include "settings/RegIniFileKS.h"
+#include "ui/CellTextPainter.h"
 #include "ui/PmtScheduleForm.h"
 #include "ui/common/ActionListEx.h"
 #include "ui/common/AppProduct.h"
@@ -221,7 +224,10 @@ class TResultField : public QFrame {
   Q_PROPERTY(QString text READ Text)
 
  public:
-  explicit TResultField(QWidget* parent) : QFrame(parent) {
+  // The fields of a window share one cell text painter: they draw in one
+  // font, measured once.
+  TResultField(QWidget* parent, std::shared_ptr<TCellTextPainter> cellText)
+      : QFrame(parent), cellText_(std::move(cellText)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -249,13 +255,16 @@ class TResultField : public QFrame {
     painter.fillRect(rect(), palette().window());
     drawFrame(&painter);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect().adjusted(kPadding, 0, -kPadding, 0),
-                     Qt::AlignRight | Qt::AlignVCenter, text_);
+    // Every keystroke repaints several fields: their texts are drawn from
+    // measured glyphs, as the schedule's cells are, not laid out anew.
+    cellText_->DrawRightAlignedCentred(&painter, contentsRect().adjusted(kPadding, 0, -kPadding, 0),
+                                       text_);
   }
 
  private:
   static constexpr int kPadding = 3;
   QString text_;
+  std::shared_ptr<TCellTextPainter> cellText_;
 };
 
 // ---- Creation --------------------------------------------------------------------------
@@ -687,8 +696,9 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
   grid->setContentsMargins(8, 4, 8, 6);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
+  const auto cellText = std::make_shared<TCellTextPainter>();
   auto place = [&](OutputField& field, const char* label, const char* value, int row, int column) {
-    field.value = new TResultField(group);
+    field.value = new TResultField(group, cellText);
     field.value->setObjectName(QLatin1String(value));
     SetTextColor(field.value, QPalette::WindowText, kOutputText);
     field.label = NewLabel(group, label);

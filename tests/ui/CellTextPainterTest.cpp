@@ -144,6 +144,58 @@ class CellTextPainterTest : public QObject {
     QCOMPARE(drawn, DrawnByLayout(font, 100, text));
   }
 
+  void aCentredTextDrawsAsTheLayoutDoes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("measured");
+    // What the calculator's result fields show.
+    QTest::newRow("amount") << QStringLiteral("$287,433.91") << true;
+    QTest::newRow("negative amount") << QStringLiteral("($1,234.56)") << true;
+    QTest::newRow("percent") << QStringLiteral("7.7713%") << true;
+    QTest::newRow("date") << QStringLiteral("01/01/2054") << true;
+    QTest::newRow("undefined") << QStringLiteral("UNDEF") << false;
+  }
+
+  // In boxes whose spare height is even and odd, so that the line stands on
+  // a whole and on a half pixel, at sizes whose ascents are fractional; and
+  // in a box too narrow for the text, which then overflows it on the left.
+  void aCentredTextDrawsAsTheLayoutDoes() {
+    QFETCH(QString, text);
+    QFETCH(bool, measured);
+    TCellTextPainter cellText;
+    for (const int pointSize : {8, 9, 11})
+      for (const bool bold : {false, true})
+        for (const int height : {17, 18, 19})
+          for (const int width : {110, 30})
+            for (int round = 0; round < 2; ++round) {
+              QFont font = CellFont(bold);
+              font.setPointSize(pointSize);
+              const QRect box(6, 1, width, height);
+              QImage byLayout = Blank();
+              {
+                QPainter painter(&byLayout);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+              }
+              const std::int64_t fastBefore = cellText.FastTexts();
+              QImage drawn = Blank();
+              {
+                QPainter painter(&drawn);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                cellText.DrawRightAlignedCentred(&painter, box, text);
+              }
+              const bool fits = QFontMetrics(font).horizontalAdvance(text) <= width;
+              QCOMPARE(cellText.FastTexts() - fastBefore, measured && fits ? 1 : 0);
+              QVERIFY2(drawn == byLayout, qPrintable(QStringLiteral("%1, %2pt %3, %4x%5")
+                                                         .arg(text)
+                                                         .arg(pointSize)
+                                                         .arg(bold ? "bold" : "plain")
+                                                         .arg(width)
+                                                         .arg(height)));
+            }
+  }
+
   void anEmptyTextDrawsNothing() {
     TCellTextPainter cellText;
     QCOMPARE(DrawnByCellText(cellText, CellFont(false), 100, QString()), Blank());
