@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::DocumentFolderTest;
+using testing::ErrorOf;
 using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::ReadRest;
@@ -33,17 +34,6 @@ using Log = std::vector<std::string>;
 // The document as the save handler writes it: one section, one value.
 std::string FileText(const std::string& text) {
   return "[Loan]\r\nText=" + text + "\r\n\r\n";
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EAbort&) {
-    return "abort";
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "no error";
 }
 
 // The main window's part, played by a tiny document: a text, a borrower's

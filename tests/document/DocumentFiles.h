@@ -16,9 +16,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "common/Exceptions.h"
 
 namespace ozmira::testing {
 
@@ -124,5 +127,18 @@ class FileSizeLimit {
   rlimit previous_{};
   void (*previousHandler_)(int) = SIG_DFL;
 };
+
+// The message of the error an action raises: "abort" for the silent abort,
+// "no error" when it succeeds.
+inline std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EAbort&) {
+    return "abort";
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return "no error";
+}
 
 }  // namespace ozmira::testing

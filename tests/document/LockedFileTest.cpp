@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::DocumentFolderTest;
+using testing::ErrorOf;
 using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::ReadFromStart;
@@ -28,15 +29,6 @@ using testing::WriteBytes;
 
 std::string ShortRecord(const std::string& name) {
   return std::string(1, '\x06') + static_cast<char>(name.size()) + name;
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "no error";
 }
 
 class LockedFileTest : public DocumentFolderTest {

@@ -18,19 +18,9 @@ using test::Amount;
 using test::CountingSource;
 using test::Day;
 using test::LoanTerms;
+using test::NoteTerms;
 using test::SetTerms;
 using test::ShownErrors;
-
-// 10000 at 12 %, 360-day U.S. year, U.S. rule, 12 monthly payments from
-// 1 February 2023.
-LoanTerms NoteTerms(long double payment = 888.49L) {
-  LoanTerms terms;
-  terms.amount = 10000;
-  terms.rate = 12;
-  terms.noPmts = 12;
-  terms.payment = payment;
-  return terms;
-}
 
 class LoanCalculatorTest : public ::testing::Test {
  protected:

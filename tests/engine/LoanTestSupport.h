@@ -93,6 +93,18 @@ struct LoanTerms {
   bool accumulateCents = false;
 };
 
+// The note loan of the solver examples: 10000 at 12 %, 360-day U.S. year,
+// U.S. rule, 12 monthly payments from 1 February 2023; with the payment
+// 888.49 the last payment is 888.47.
+inline LoanTerms NoteTerms(long double payment = 888.49L) {
+  LoanTerms terms;
+  terms.amount = 10000;
+  terms.rate = 12;
+  terms.noPmts = 12;
+  terms.payment = payment;
+  return terms;
+}
+
 // Writes the terms in one batch (one recomputation), as a document load does.
 inline void SetTerms(TLoanGenerator& loan, const LoanTerms& terms) {
   loan.BeginUpdate();

@@ -15,19 +15,9 @@ namespace {
 
 using test::Amount;
 using test::LoanTerms;
+using test::NoteTerms;
 using test::SetTerms;
 using test::ShownErrors;
-
-// 10000 at 12 %, 12 monthly payments of 888.49 from 1 February 2023: the last
-// payment is 888.47.
-LoanTerms NoteTerms() {
-  LoanTerms terms;
-  terms.amount = 10000;
-  terms.rate = 12;
-  terms.noPmts = 12;
-  terms.payment = 888.49L;
-  return terms;
-}
 
 // The contract-date row of a loan's schedule.
 const THistoryRow* ContractRow(const TLoanGenerator& loan) {
