@@ -157,6 +157,18 @@ TEST_F(CommandLineTest, CsvIsThePaymentScheduleInPlainNumbers) {
             "1,2024-02-15,669.98,340.02,330.02,10,0,0\r\n"
             "2,2024-03-15,336.66,340.02,333.32,6.7,0,0\r\n"
             "3,2024-04-15,0,340.03,336.66,3.37,0,0\r\n");
+
+  // A payment of 6 against 10 of interest a month leaves interest unpaid.
+  std::string underpaid = kSmallLoan;
+  underpaid.replace(underpaid.find("PeriodicPmt=300"), 15, "PeriodicPmt=6");
+  const std::string name = PathOf("underpaid.ozp");
+  WriteBytes(name, underpaid);
+  EXPECT_EQ(Cli({"calc", name, "--solve", "nothing", "--format", "csv"}).out,
+            "PaymentNo,Date,Balance,RegularPmt,PrincipalPaid,InterestPaid,"
+            "InterestNotCollected,EscrowPayment\r\n"
+            "1,2024-02-15,1000,6,0,6,4,0\r\n"
+            "2,2024-03-15,1000,6,0,6,8,0\r\n"
+            "3,2024-04-15,0,1018,1000,18,0,0\r\n");
 }
 
 TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {

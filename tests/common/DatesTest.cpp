@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "common/Exceptions.h"
 #include "common/RegionalSettings.h"
 
@@ -45,10 +50,48 @@ TEST(Dates, ShortDateFollowsTheRegionalPattern) {
   EXPECT_EQ(FormatDatePattern(date, "d/M/yy"), "5/3/24");
 }
 
-TEST(Dates, TodayIsAWholeDayNearNow) {
-  const TDateTime now = Now();
-  EXPECT_EQ(Today(), DateOf(now));
-  EXPECT_GT(now, EncodeDate(2020, 1, 1));
+// Sets the time zone (a POSIX TZ text) until destroyed.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) previous_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~ScopedTimeZone() {
+    if (previous_) {
+      ::setenv("TZ", previous_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+// Now is the local date and time of day: against the system clock read as
+// seconds since 1 January 1970 (day 25569) it lies the zone's offset ahead.
+// Today is the date of a Now taken around it, whichever side of midnight.
+TEST(Dates, NowIsTheLocalTimeAndTodayItsDate) {
+  const struct {
+    const char* zone;
+    int hoursAheadOfUtc;
+  } zones[] = {{"UTC0", 0}, {"EAST-14", 14}, {"WEST12", -12}};
+  for (const auto& z : zones) {
+    SCOPED_TRACE(z.zone);
+    ScopedTimeZone zone(z.zone);
+    const TDateTime before = Now();
+    const double utc = static_cast<double>(std::time(nullptr)) / 86400 + 25569;
+    const TDateTime today = Today();
+    const TDateTime after = Now();
+    EXPECT_NEAR(before - utc, z.hoursAheadOfUtc / 24.0, 2.0 / 86400);
+    EXPECT_LE(before, after);
+    EXPECT_TRUE(today == DateOf(before) || today == DateOf(after)) << today << " " << before;
+  }
 }
 
 }  // namespace

@@ -87,6 +87,23 @@ TEST(Money, FromRealRoundsToTenThousandthsTiesToEven) {
   EXPECT_EQ(Money::FromReal(0.00004L).Count(), 0);
   EXPECT_EQ(Money::FromReal(0.00016L).Count(), 2);
   EXPECT_EQ(Money::FromReal(-1.5L).Count(), -15000);
+
+  // Exact halves of a ten-thousandth (n/32 is exact in binary): each goes
+  // to the even neighbour, down or up, on either side of zero.
+  struct Tie {
+    long double value;
+    std::int64_t count;
+  } ties[] = {
+      {0.03125L, 312},            // 312.5 -> 312
+      {0.09375L, 938},            // 937.5 -> 938
+      {-0.03125L, -312},          // -312.5 -> -312
+      {-0.09375L, -938},          // -937.5 -> -938
+      {1234.15625L, 12341562},    // 12341562.5 -> 12341562
+      {-1234.21875L, -12342188},  // -12342187.5 -> -12342188
+  };
+  for (const Tie& t : ties) {
+    EXPECT_EQ(Money::FromReal(t.value).Count(), t.count) << static_cast<double>(t.value);
+  }
 }
 
 TEST(Money, OutOfRangeRaisesInvalidOperationInsteadOfWrapping) {

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +20,7 @@
 #include <vector>
 
 #include "common/Exceptions.h"
+#include "common/UnwritablePaths.h"
 
 namespace ozmira::testing {
 
@@ -60,7 +59,7 @@ class DocumentFolderTest : public ::testing::Test {
     folder_ = pattern;
   }
   void TearDown() override {
-    for (const fs::path& path : immutable_) SetImmutable(path, false);
+    unwritable_.Restore();
     fs::remove_all(folder_);
   }
 
@@ -76,32 +75,13 @@ class DocumentFolderTest : public ::testing::Test {
   }
 
   // Makes the file one the current user cannot open for writing but can
-  // read. Permissions do not stop root, so root marks it immutable instead;
-  // false when neither is possible here.
-  bool MakeUnwritable(const fs::path& path) {
-    if (::geteuid() != 0) return ::chmod(path.c_str(), 0444) == 0;
-    if (!SetImmutable(path, true)) return false;
-    immutable_.push_back(path);
-    return true;
-  }
+  // read; false when that is not possible here.
+  bool MakeUnwritable(const fs::path& path) { return unwritable_.Add(path); }
 
   fs::path folder_;
 
  private:
-  static bool SetImmutable(const fs::path& path, bool on) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-  }
-
-  std::vector<fs::path> immutable_;
+  UnwritablePaths unwritable_;
 };
 
 // While it lives, a file cannot grow beyond the limit: the write that

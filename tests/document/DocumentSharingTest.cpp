@@ -210,5 +210,27 @@ TEST_F(DocumentSharingTest, ALockFileLeftByAKilledInstanceDoesNotBlock) {
   }
 }
 
+// The other way round: a leftover lock file that the next owner may not
+// write. Run as root, the file is root's and the holder another user;
+// otherwise the file has no write permission. Either way the next owner
+// replaces it with its own.
+TEST_F(DocumentSharingTest, ALeftoverLockFileTheNextOwnerCannotWriteIsReplaced) {
+  const std::string lockFile = PathOf("~$loan.ozp");
+  WriteBytes(lockFile, std::string("\x06\x05", 2) + "ghost");
+  ASSERT_EQ(::chmod(lockFile.c_str(), 0444), 0);
+
+  Holder holder(path_, otherUser_);
+  const std::string holderName = StartHolder(holder);
+  EXPECT_EQ(ReadBytes(lockFile),
+            std::string(1, '\x06') + static_cast<char>(holderName.size()) + holderName);
+  if (otherUser_) {
+    struct stat info {};
+    ASSERT_EQ(::stat(lockFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::getpwnam(otherUser_->c_str())->pw_uid);
+  }
+  EXPECT_EQ(holder.Finish(), 0);
+  EXPECT_FALSE(fs::exists(lockFile));
+}
+
 }  // namespace
 }  // namespace ozmira

@@ -213,6 +213,27 @@ TEST_F(LockedFileTest, ALockFileLeftBehindIsReplacedByTheNextOwner) {
   EXPECT_EQ(ReadBytes(lockPath_), ShortRecord(CurrentUserName()));
 }
 
+// Anyone who can write the folder can put a link where the lock file goes;
+// writing the lock file must not write (or create) what the link names.
+TEST_F(LockedFileTest, ALockFileThatIsALinkIsReplacedNotFollowed) {
+  fs::create_directory(folder_ / "elsewhere");
+  WriteBytes(folder_ / "precious.txt", "precious");
+  for (const char* target : {"precious.txt", "elsewhere/created.txt"}) {
+    SCOPED_TRACE(target);
+    fs::create_symlink(folder_ / target, lockPath_);
+    {
+      TLockedFile file(path_);
+      file.OpenExisting();
+      EXPECT_TRUE(file.IsOwner());
+      EXPECT_FALSE(fs::is_symlink(lockPath_));
+      EXPECT_EQ(ReadBytes(lockPath_), ShortRecord(CurrentUserName()));
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lockPath_)));
+  }
+  EXPECT_EQ(ReadBytes(folder_ / "precious.txt"), "precious");
+  EXPECT_TRUE(fs::is_empty(folder_ / "elsewhere"));
+}
+
 TEST_F(LockedFileTest, SameFileMeansTheSameFileOnDisk) {
   fs::create_directory(folder_ / "sub");
   fs::create_symlink(path_, folder_ / "link.ozp");

@@ -201,6 +201,22 @@ TEST_F(TextReportTest, BalloonAndMortgageGetTheirOwnSectionsAndZeroInterestLeave
   EXPECT_EQ(TextReport(document_), expected);
 }
 
+// A payment of 6.00 against 10.00 of interest a month: each payment leaves
+// interest unpaid (U.S. rule: it earns none), until the last one pays it all.
+TEST_F(TextReportTest, APaymentBelowTheInterestShowsTheInterestUnpaid) {
+  SetSmallLoan(document_);
+  document_.SetPayment(Amount(6));
+  const std::string report = TextReport(document_);
+  const std::string schedule = report.substr(report.find("***** Payment Schedule *****"));
+  EXPECT_EQ(schedule,
+            "***** Payment Schedule *****\r\n"
+            "Payment #\tPayment Date\tAccount Balance\tPayment Amount\tPrincipal Paid\t"
+            "Interest Paid\tInterest Unpaid\r\n"
+            "1\t02/15/2024\t$1,000.00\t$6.00\t\t$6.00\t$4.00\r\n"
+            "2\t03/15/2024\t$1,000.00\t$6.00\t\t$6.00\t$8.00\r\n"
+            "3\t04/15/2024\t$1,000.00\t$1,018.00\t$1,000.00\t$18.00\t\r\n");
+}
+
 // Restores the English texts when it goes.
 class ScopedTranslation {
  public:

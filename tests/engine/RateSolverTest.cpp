@@ -108,6 +108,112 @@ TEST_F(APRTest, ReproducesTheLastPaymentOnTheAmountFinanced) {
   }
 }
 
+// Loans other than the plain monthly one. Each compounds at a frequency of
+// its own, other than its payments', while the APR compounds once per
+// payment period: the monthly loans start with a first period longer than a
+// month, where that shows, and the weekly loan compounds daily between its
+// payments. The figures come from tests/engine/apr_reference.py,
+// which follows the steps on exact rationals rounded as extended reals and
+// shares no code with the engine (how it was run is written there); the
+// search stops on an exact binary fraction, so the APRs must match exactly.
+TEST_F(APRTest, MatchesTheStepsComputedOutsideTheProgram) {
+  struct Case {
+    const char* loan;
+    LoanTerms terms;
+    TDateTime mortgageDate = 0;  // 0: not a mortgage
+    long double pfcPercent = 0;
+    long double pfcFixed = 0;
+    int balloonPos = 0;  // 0: no balloon
+    long double balloonAmount = 0;
+    long double lastPayment = 0;
+    long double amountFinanced = 0;
+    long double apr = 0;
+  } cases[] = {
+      {.loan = "actuarial, compounded quarterly",
+       .terms = {.amount = 15000,
+                 .rate = 9.99L,
+                 .noPmts = 48,
+                 .payment = 381.79L,
+                 .contractDate = test::Day(2025, 1, 31),
+                 .firstDueDate = test::Day(2025, 3, 15),
+                 .rateYear = iy365,
+                 .method = amActuarial,
+                 .paymentFrequency = 8193,
+                 .compoundFrequency = 8195},
+       .lastPayment = 382.03L,
+       .amountFinanced = 15000,
+       .apr = 9.99736785888671875L},
+      {.loan = "weekly, compounded daily",
+       .terms = {.amount = 12000,
+                 .rate = 11.25L,
+                 .noPmts = 104,
+                 .payment = 129.23L,
+                 .contractDate = test::Day(2024, 7, 1),
+                 .firstDueDate = test::Day(2024, 7, 15),
+                 .rateYear = iy365,
+                 .method = amActuarial,
+                 .paymentFrequency = 4097,
+                 .compoundFrequency = 1},
+       .lastPayment = 129.17L,
+       .amountFinanced = 12000,
+       .apr = 11.257266998291015625L},
+      {.loan = "mortgage with prepaid finance charges, compounded semiannually",
+       .terms = {.amount = 240000,
+                 .rate = 5.875L,
+                 .noPmts = 360,
+                 .payment = 1420.41L,
+                 .contractDate = test::Day(2024, 4, 12),
+                 .firstDueDate = test::Day(2024, 6, 1),
+                 .rateYear = iy365,
+                 .method = amActuarial,
+                 .paymentFrequency = 8193,
+                 .compoundFrequency = 8198},
+       .mortgageDate = test::Day(2024, 5, 1),
+       .pfcPercent = 1,
+       .pfcFixed = 1250,
+       .lastPayment = 1417.95L,
+       .amountFinanced = 235616.03L,
+       .apr = 6.021595001220703125L},
+      {.loan = "balloon, compounded annually",
+       .terms = {.amount = 80000,
+                 .rate = 8,
+                 .noPmts = 84,
+                 .payment = 995.90L,
+                 .contractDate = test::Day(2024, 9, 3),
+                 .firstDueDate = test::Day(2024, 11, 1),
+                 .rateYear = iy360US,
+                 .method = amActuarial,
+                 .paymentFrequency = 8193,
+                 .compoundFrequency = 12289},
+       .balloonPos = 84,
+       .balloonAmount = 30000,
+       .lastPayment = 30000.15L,
+       .amountFinanced = 80000,
+       .apr = 7.9990386962890625L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loan);
+    TLoanCalculator calculated;
+    SetTerms(calculated, c.terms);
+    calculated.BeginUpdate();
+    if (c.mortgageDate != 0) {
+      calculated.SetIsMortgage(true);
+      calculated.SetMortgageDate(c.mortgageDate);
+    }
+    calculated.SetPFCPercent(c.pfcPercent);
+    calculated.SetPFCFixedAmount(Amount(c.pfcFixed));
+    if (c.balloonPos != 0) {
+      calculated.SetBalloon(true);
+      calculated.SetBalloonPos(c.balloonPos);
+      calculated.SetBalloonAmount(Amount(c.balloonAmount));
+    }
+    calculated.EndUpdate();
+    EXPECT_EQ(calculated.LastPayment(), Amount(c.lastPayment));
+    EXPECT_EQ(calculated.AmountFinanced(), Amount(c.amountFinanced));
+    EXPECT_EQ(calculated.APR(), c.apr);
+  }
+}
+
 TEST_F(APRTest, AZeroRateLoanGetsTheSameAPRHoweverItGotThere) {
   // 10000 repaid by 11 x 833.33 and 833.37, with a fixed charge of 200:
   // 9800 financed, independently 3.74624 %.

@@ -24,8 +24,10 @@ TEST(ModuleVersionNumberTest, NewerComparesThePartsAsNumbers) {
   }
 }
 
-TEST(ModuleVersionNumberTest, TheProgramCarriesTheProjectVersion) {
-  EXPECT_EQ(TExeFileVersion().Text(), OZMIRA_PROJECT_VERSION);
+TEST(ModuleVersionNumberTest, TextIsThePartsAsPlainNumbers) {
+  EXPECT_EQ(TModuleVersionNumber(2, 4, 10, 0).Text(), "2.4.10.0");
+  EXPECT_EQ(TModuleVersionNumber(65535, 0, 7, 65535).Text(), "65535.0.7.65535");
+  EXPECT_EQ(TModuleVersionNumber().Text(), "0.0.0.0");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "TempRegistry.h"
+#include "common/UnwritablePaths.h"
 #include "settings/ProductInformation.h"
 #include "settings/ProductSettings.h"
 #include "settings/RegIniFileKS.h"
@@ -26,6 +28,28 @@ namespace fs = std::filesystem;
 using testing::RegistryErrorOf;
 using testing::ScopedEnvironment;
 using RegistryStoreTest = testing::RegistryTest;
+
+// While it lives, run as root, this thread's file access is checked as the
+// user nobody's (setfsuid also drops root's file capabilities); otherwise
+// it does nothing.
+class FileAccessAsAnotherUser {
+ public:
+  FileAccessAsAnotherUser() {
+    if (::geteuid() != 0) return;
+    constexpr uid_t kNobody = 65534;
+    ::setfsuid(kNobody);
+    switched_ = ::setfsuid(kNobody) == static_cast<int>(kNobody);
+    EXPECT_TRUE(switched_) << "cannot check file access as another user";
+  }
+  ~FileAccessAsAnotherUser() {
+    if (switched_) ::setfsuid(0);
+  }
+  FileAccessAsAnotherUser(const FileAccessAsAnotherUser&) = delete;
+  FileAccessAsAnotherUser& operator=(const FileAccessAsAnotherUser&) = delete;
+
+ private:
+  bool switched_ = false;
+};
 
 TEST_F(RegistryStoreTest, FileNameComesFromTheEnvironment) {
   struct Case {
@@ -126,14 +150,15 @@ TEST_F(RegistryStoreTest, AnUnusableStoreReadsAsDefaultsAndWritesNameTheFile) {
 }
 
 TEST_F(RegistryStoreTest, FilePermissionsAreHonouredWithoutLosingTheDefaults) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   const std::string fileName = store_.FileName().string();
   TRegIniFileKS("Software\\Maker").WriteString("Section", "Value", "stored");
 
   // Read-only file in a read-only folder: read, but not written.
-  fs::permissions(store_.Folder(), fs::perms::owner_read | fs::perms::owner_exec);
-  fs::permissions(store_.FileName(), fs::perms::owner_read);
   {
+    testing::UnwritablePaths unwritable;
+    if (!unwritable.Add(store_.Folder()) || !unwritable.Add(store_.FileName())) {
+      GTEST_SKIP() << "cannot make a file unwritable for this user here";
+    }
     TRegIniFileKS ini("Software\\Maker");
     EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "stored");
     std::string message = RegistryErrorOf([&] { ini.WriteString("Section", "Value", "new"); });
@@ -142,8 +167,11 @@ TEST_F(RegistryStoreTest, FilePermissionsAreHonouredWithoutLosingTheDefaults) {
     EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "stored");
   }
 
-  // Unreadable file: the defaults, and the check names the file.
+  // Unreadable file: the defaults, and the check names the file. Root reads
+  // any file, so its file access is checked as another user's meanwhile.
   fs::permissions(store_.FileName(), fs::perms::none);
+  fs::permissions(store_.Folder(), fs::perms::others_exec, fs::perm_options::add);
+  FileAccessAsAnotherUser anotherUser;
   TRegIniFileKS ini("Software\\Maker");
   EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "default");
   EXPECT_NE(RegistryErrorOf([] { CheckRegistryStore(); }).find(fileName), std::string::npos);
