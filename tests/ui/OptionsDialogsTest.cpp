@@ -31,6 +31,7 @@
 #include "ui/common/HelpContext.h"
 
 using namespace ozmira;
+using ozmira::testing::Retype;
 
 namespace {
 
@@ -43,17 +44,6 @@ T* Child(const QWidget& dialog, const char* name) {
 
 QLineEdit* Edit(const QWidget& dialog, const char* name) {
   return Child<QLineEdit>(dialog, name);
-}
-
-// Replaces a field's text as a user does: select all, type.
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(edit, Qt::Key_Delete);
-  } else {
-    QTest::keyClicks(edit, text);
-  }
 }
 
 void Show(QWidget& dialog) {
@@ -192,10 +182,10 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(Edit(dialog, "edLateAmount")->text(), "12.50");
     QVERIFY(!Child<QCheckBox>(dialog, "cbShowAPR")->isChecked());
 
-    Type(Edit(dialog, "edCity"), "Springfield");
-    Type(Edit(dialog, "edNote0"), "Thank you");
-    Type(Edit(dialog, "edLateDays"), "7");
-    Type(Edit(dialog, "edCouponsPerPage"), "3");
+    Retype(Edit(dialog, "edCity"), "Springfield");
+    Retype(Edit(dialog, "edNote0"), "Thank you");
+    Retype(Edit(dialog, "edLateDays"), "7");
+    Retype(Edit(dialog, "edCouponsPerPage"), "3");
     ClickOK(dialog);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.ModalResult(), QMessageBox::Ok);
@@ -287,7 +277,7 @@ class OptionsDialogsTest : public QObject {
     Show(dialog);
     Child<QTabWidget>(dialog, "PageControl")->setCurrentIndex(2);
     QLineEdit* space = Edit(dialog, "edCouponSpace");
-    Type(space, typed);
+    Retype(space, typed);
     QCOMPARE(space->text(), typed);
     QTest::keyClick(space, Qt::Key_Tab);
     QVERIFY(!space->hasFocus());
@@ -298,7 +288,7 @@ class OptionsDialogsTest : public QObject {
     TOptionWrapper dialog(*settings_);
     Show(dialog);
     Child<QTabWidget>(dialog, "PageControl")->setCurrentIndex(2);
-    Type(Edit(dialog, "edCouponSpace"), "0.12345");
+    Retype(Edit(dialog, "edCouponSpace"), "0.12345");
     QTest::keyClick(Edit(dialog, "edCouponSpace"), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(settings_->CouponSpace(), 0.123);
@@ -327,7 +317,7 @@ class OptionsDialogsTest : public QObject {
     // The options dialog too: its name shows the maker's at first.
     TOptionWrapper options(*settings_);
     Show(options);
-    Type(Edit(options, "edName"), "");
+    Retype(Edit(options, "edName"), "");
     QVERIFY(!Child<QPushButton>(options, "OKBtn")->isEnabled());
   }
 
@@ -363,10 +353,10 @@ class OptionsDialogsTest : public QObject {
     TOptionWrapper dialog(*settings_);
     Show(dialog);
     // Fields saved before and after the refused one in the classic order.
-    Type(Edit(dialog, "edNote0"), "Thank you");
-    Type(Edit(dialog, "edName"), "Lender");
+    Retype(Edit(dialog, "edNote0"), "Thank you");
+    Retype(Edit(dialog, "edName"), "Lender");
     QLineEdit* refused = Edit(dialog, field.constData());
-    Type(refused, typed);
+    Retype(refused, typed);
     Child<QTabWidget>(dialog, "PageControl")->setCurrentIndex(0);
 
     testing::ScriptedMessageBoxes boxes;
@@ -382,7 +372,7 @@ class OptionsDialogsTest : public QObject {
     QVERIFY(refused->hasFocus());
 
     // Corrected, OK saves everything.
-    Type(refused, field == "edCouponSpace" ? "0.2" : "2");
+    Retype(refused, field == "edCouponSpace" ? "0.2" : "2");
     ClickOK(dialog);
     QCOMPARE(boxes.Messages().size(), 1);
     QVERIFY(!dialog.isVisible());
@@ -426,7 +416,7 @@ class OptionsDialogsTest : public QObject {
     for (const char* name : {"edName", "edAddress", "edCity", "edState", "edZIP", "edPhone",
                              "edAltPhone", "edEMail"}) {
       QLineEdit* edit = Edit(dialog, name);
-      Type(edit, edit->text() + " Jr");
+      Retype(edit, edit->text() + " Jr");
     }
     QVERIFY(changes.Changed().isEmpty());
     ClickOK(dialog);
@@ -439,7 +429,7 @@ class OptionsDialogsTest : public QObject {
 
     // Fields left as they were change nothing.
     Show(dialog);
-    Type(Edit(dialog, "edCity"), "Newark");
+    Retype(Edit(dialog, "edCity"), "Newark");
     ClickOK(dialog);
     QCOMPARE(changes.Changed().size(), 9);
     QCOMPARE(changes.Changed().last(), "City");
@@ -452,8 +442,8 @@ class OptionsDialogsTest : public QObject {
     TCustWrapper customerDialog;
     customerDialog.SetCustomer(&customer);
     Show(customerDialog);
-    Type(Edit(customerDialog, "edName"), "Bob");
-    Type(Edit(customerDialog, "edCity"), "Dover");
+    Retype(Edit(customerDialog, "edName"), "Bob");
+    Retype(Edit(customerDialog, "edCity"), "Dover");
     QTest::mouseClick(Child<QPushButton>(customerDialog, "CancelBtn"), Qt::LeftButton);
     QVERIFY(!customerDialog.isVisible());
     QCOMPARE(customerDialog.ModalResult(), QMessageBox::Cancel);
@@ -462,7 +452,7 @@ class OptionsDialogsTest : public QObject {
 
     TOptionWrapper options(*settings_);
     Show(options);
-    Type(Edit(options, "edName"), "Lender");
+    Retype(Edit(options, "edName"), "Lender");
     Child<QComboBox>(options, "cmbMonth")->setCurrentIndex(5);
     // Escape is Cancel.
     QTest::keyClick(Edit(options, "edName"), Qt::Key_Escape);
@@ -489,7 +479,7 @@ class OptionsDialogsTest : public QObject {
 
     WhenModal([](QWidget& dialog) {
       QCOMPARE(dialog.metaObject()->className(), "ozmira::TOptionWrapper");
-      Type(Edit(dialog, "edCouponsPerPage"), "2");
+      Retype(Edit(dialog, "edCouponsPerPage"), "2");
       ClickOK(dialog);
     });
     ExecuteOptionsDialog();
@@ -497,13 +487,13 @@ class OptionsDialogsTest : public QObject {
 
     // Cancel and the close button end the command silently.
     WhenModal([](QWidget& dialog) {
-      Type(Edit(dialog, "edName"), "Bob");
+      Retype(Edit(dialog, "edName"), "Bob");
       QTest::mouseClick(Child<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
     });
     QVERIFY_THROWS_EXCEPTION(EAbort, ExecuteCustomerDialog(customer));
     QCOMPARE(customer.PersonName(), "Ann Lee");
     WhenModal([](QWidget& dialog) {
-      Type(Edit(dialog, "edCouponsPerPage"), "5");
+      Retype(Edit(dialog, "edCouponsPerPage"), "5");
       dialog.close();
     });
     QVERIFY_THROWS_EXCEPTION(EAbort, ExecuteOptionsDialog());
