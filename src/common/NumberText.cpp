@@ -251,6 +251,19 @@ std::string FormatPercent(long double value, int decimals) {
   return FormatFixed(value, decimals) + " %";
 }
 
+std::string FormatGeneral(long double value) {
+  // to_chars ignores the C locale, so the only separator in the text is the
+  // one put there from the regional settings.
+  char buffer[64];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+  if (size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, Regional().decimalSeparator);
+  }
+  return text;
+}
+
 bool TryStrToInt(const std::string& text, int& value) {
   std::string number = NormalizedNumber(text, false);
   if (number.empty()) return false;
@@ -291,6 +304,12 @@ long double ParseFloat(const std::string& text, long double defaultValue) {
 long double ParseFloatOr(const std::string& text, long double defaultValue) {
   long double value = 0;
   return !text.empty() && TryStrToFloat(text, value) ? value : defaultValue;
+}
+
+long double StrToFloat(const std::string& text) {
+  long double value = 0;
+  if (!TryStrToFloat(text, value)) FailFloat(text);
+  return value;
 }
 
 Money ParseMoney(const std::string& text, Money defaultValue) {

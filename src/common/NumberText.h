@@ -25,6 +25,9 @@ std::string FormatMoney(Money money);
 std::string FormatMoneyOrBlank(Money money);
 // FormatFixed followed by " %".
 std::string FormatPercent(long double value, int decimals);
+// The general number format: the shortest text of up to 15 significant
+// digits, with the regional decimal separator (7.5, 100000, 0.1, 1e-05).
+std::string FormatGeneral(long double value);
 
 // Strict conversions: optional sign, digits, the regional decimal separator,
 // an exponent for floats; no blanks, thousands separators or symbols. The
@@ -34,6 +37,8 @@ std::string FormatPercent(long double value, int decimals);
 int ParseInt(const std::string& text, int defaultValue);
 long double ParseFloat(const std::string& text, long double defaultValue);
 long double ParseFloatOr(const std::string& text, long double defaultValue);
+// The strict conversion with no default: the empty text fails as well.
+long double StrToFloat(const std::string& text);
 // The converted value rounded to 4 decimals.
 Money ParseMoney(const std::string& text, Money defaultValue);
 Money ParseMoneyOr(const std::string& text, Money defaultValue);

@@ -207,5 +207,28 @@ TEST(Parse, BadTextGivesTheExactConversionMessage) {
   EXPECT_THROW(ParseMoney("1e300", M(0)), EConvertError);
 }
 
+TEST(Parse, StrToFloatHasNoDefaultForTheEmptyText) {
+  ScopedRegionalSettings us(RegionalSettings::UnitedStates());
+  EXPECT_EQ(StrToFloat("0.25"), 0.25L);
+  try {
+    StrToFloat("");
+    ADD_FAILURE() << "no error for the empty text";
+  } catch (const EConvertError& error) {
+    EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
+  }
+}
+
+TEST(FormatGeneral, ShortestTextOfFifteenDigitsWithTheRegionalSeparator) {
+  ScopedRegionalSettings us(RegionalSettings::UnitedStates());
+  EXPECT_EQ(FormatGeneral(0.1L), "0.1");
+  EXPECT_EQ(FormatGeneral(5.0L), "5");
+  EXPECT_EQ(FormatGeneral(100000.0L), "100000");
+  EXPECT_EQ(FormatGeneral(-7.5L), "-7.5");
+  EXPECT_EQ(FormatGeneral(1.0L / 3), "0.333333333333333");
+  EXPECT_EQ(FormatGeneral(0.00001L), "1e-05");
+  ScopedRegionalSettings de(RegionalSettings::Germany());
+  EXPECT_EQ(FormatGeneral(0.123L), "0,123");
+}
+
 }  // namespace
 }  // namespace ozmira

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -60,8 +61,8 @@ class HelpersTest : public QObject {
 
  private slots:
   void EveryNamedImageHasItsHotVariant() {
-    for (const char* name :
-         {"SCHEDULE", "EXIT", "COMPUTER", "VIEWSCH", "BALLOON", "HOUSE", "COIN"}) {
+    for (const char* name : {"SCHEDULE", "EXIT", "COMPUTER", "VIEWSCH", "BALLOON", "HOUSE", "COIN",
+                             "EDIT", "COUPON", "CUSTOMERS"}) {
       const QString normal = QString::fromLatin1(name);
       QVERIFY2(HasImageResource(normal), name);
       QVERIFY2(HasImageResource(normal + "HOT"), name);
@@ -117,6 +118,27 @@ class HelpersTest : public QObject {
     // Only an action of an extended list gets the hot image.
     QCOMPARE(Pixels(listed->icon(), QIcon::Active), Pixels("EXITHOT"));
     QCOMPARE(Pixels(plain.icon(), QIcon::Active), Pixels("EXIT"));
+  }
+
+  void TabImagesGoToTheTabOfTheirPage() {
+    QTabWidget tabs;
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    tabs.addTab(first, "A");
+    tabs.addTab(second, "B");
+    QVERIFY(SetTabImage(second, "HOUSE"));
+    QVERIFY(tabs.tabIcon(0).isNull());
+    QCOMPARE(Pixels(tabs.tabIcon(1), QIcon::Normal), Pixels("HOUSE"));
+
+    // A page outside any tab widget gets nothing, and no message; a missing
+    // image is shown and leaves the tab as it was.
+    testing::ScriptedMessageBoxes boxes;
+    QWidget loose;
+    QVERIFY(!SetTabImage(&loose, "HOUSE"));
+    QVERIFY(boxes.Messages().isEmpty());
+    QVERIFY(!SetTabImage(first, "NOSUCH"));
+    QCOMPARE(boxes.Messages().size(), 1);
+    QVERIFY(tabs.tabIcon(0).isNull());
   }
 
   void ActionListCategoriesAndUpdates() {

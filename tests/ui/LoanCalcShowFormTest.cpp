@@ -23,6 +23,7 @@
 #include "ui/UiTestSupport.h"
 
 using namespace ozmira;
+using ozmira::testing::Retype;
 using ozmira::testing::ScopedProduct;
 using ozmira::testing::ScriptedMessageBoxes;
 
@@ -49,17 +50,6 @@ std::unique_ptr<TLoanCalculator> WorkedLoan() {
 
 QString MoneyText(Money money) {
   return QString::fromStdString(FormatMoneyFixed(money));
-}
-
-// Replaces the edit's text the way a user does: select all, then type.
-void Retype(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(edit, Qt::Key_Delete);
-  } else {
-    QTest::keyClicks(edit, text);
-  }
 }
 
 // Counts how often a widget is shown.

@@ -1,9 +1,10 @@
 // What the GUI tests share: a settings store of their own in a temporary
-// folder with a product object over it, and a message box that answers
-// itself and remembers what it was asked.
+// folder with a product object over it, a message box that answers itself
+// and remembers what it was asked, and typing into an edit.
 #pragma once
 
 #include <QByteArray>
+#include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,5 +102,16 @@ class ScriptedMessageBoxes {
   AskUserHook previous_;
   ErrorDisplayHook previousErrorDisplay_;
 };
+
+// Replaces the edit's text the way a user does: select all, then type.
+inline void Retype(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(edit, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(edit, text);
+  }
+}
 
 }  // namespace ozmira::testing

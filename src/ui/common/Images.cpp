@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "common/ErrorDisplay.h"
@@ -112,6 +113,23 @@ bool SetToolButtonImage(QToolButton* button, const QString& name) {
     button->setIcon(icon);
   }
   return true;
+}
+
+bool SetTabImage(QWidget* tabSheet, const QString& name) {
+  // A page stands in the tab widget's page stack, not in the tab widget
+  // itself.
+  for (QWidget* ancestor = tabSheet->parentWidget(); ancestor != nullptr;
+       ancestor = ancestor->parentWidget()) {
+    auto* tabs = qobject_cast<QTabWidget*>(ancestor);
+    if (tabs == nullptr) continue;
+    const int index = tabs->indexOf(tabSheet);
+    if (index < 0) return false;
+    QIcon icon = ImageFromResource(name);
+    if (icon.isNull()) return false;
+    tabs->setTabIcon(index, icon);
+    return true;
+  }
+  return false;
 }
 
 QIcon SpeedButtonIcon(const QString& name) {

@@ -20,6 +20,7 @@ class QAbstractButton;
 class QAction;
 class QLabel;
 class QToolButton;
+class QWidget;
 
 namespace ozmira {
 
@@ -46,6 +47,10 @@ bool SetActionImage(QAction* action, const QString& name);
 // The icon of a tool button (ImageSet): on a tool button that shows an
 // action it becomes the action's icon, so menu and button agree.
 bool SetToolButtonImage(QToolButton* button, const QString& name);
+
+// The icon of a page's tab (the normal image alone). False when the page
+// stands in no tab widget (nothing shown) or the image is missing.
+bool SetTabImage(QWidget* tabSheet, const QString& name);
 
 // The icon of a flat toggle button, from its four classic frames: up (name),
 // disabled (name + "DIS", else Qt's grey), pressed and latched down

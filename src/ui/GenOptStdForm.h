@@ -1,0 +1,43 @@
+// The options dialog of the standard edition: the lending company's name,
+// address and phones printed on every printout (page "Company"), and whether
+// the APR is shown on screens and printouts (page "Additional"). Everything
+// is read from and saved to the settings object (settings/ProductSettings.h).
+#pragma once
+
+#include "ui/GenOptForm.h"
+
+class QCheckBox;
+
+namespace ozmira {
+
+class TOzmiraSetupStd;
+
+class TGenOptStdForm : public TGenOptForm {
+  Q_OBJECT
+
+ public:
+  // The settings are not owned and must outlive the dialog.
+  explicit TGenOptStdForm(TOzmiraSetupStd& settings, QWidget* parent = nullptr);
+
+ protected:
+  // The company fields, each with its default, and the APR check box.
+  void FillFields() override;
+  // Name, Address, City, ZIP, Phone, PhoneAlt, Email and State as typed,
+  // in that order, then ShowAPR.
+  void SaveFields() override;
+  void RetranslateUi() override;
+
+  QWidget* stAdditional = nullptr;
+  // The page's layout, for the groups the professional dialog adds.
+  QVBoxLayout* AdditionalLayout = nullptr;
+  QGroupBox* gbAdditional = nullptr;
+  QCheckBox* cbShowAPR = nullptr;
+
+ private:
+  void RetranslateOwnTexts();
+
+  TOzmiraSetupStd& settings_;
+  QLabel* lbAdditional = nullptr;
+};
+
+}  // namespace ozmira
