@@ -1,5 +1,7 @@
 #include "print/PrintCommands.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -35,6 +37,20 @@ class TPrintCommands {
       TPrintCommands::tr("There is nothing to print in \"%1\": the loan has no payments.")
           .arg(report.Title())
           .toStdString());
+}
+
+// The preview at a fixed zoom, with the dialog's fit buttons released so
+// that they do not claim a fit the pages are not shown at.
+void ShowAtZoom(QPrintPreviewDialog& dialog, qreal zoom) {
+  for (const char* name : {"fitWidthAction", "fitPageAction"}) {
+    auto* action = dialog.findChild<QAction*>(QLatin1String(name));
+    if (action == nullptr) continue;
+    QActionGroup* group = action->actionGroup();
+    if (group) group->setExclusive(false);
+    action->setChecked(false);
+    if (group) group->setExclusive(true);
+  }
+  if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->setZoomFactor(zoom);
 }
 
 // The report's title and the borrower, as a file name.
@@ -99,7 +115,7 @@ void PreviewReport(QWidget* parent, TReport& report) {
                        QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
                      }
                    });
-  if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->setZoomFactor(kPreviewZoom);
+  ShowAtZoom(dialog, kPreviewZoom);
   dialog.exec();
   if (failure) std::rethrow_exception(failure);
 }

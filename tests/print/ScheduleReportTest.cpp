@@ -74,6 +74,7 @@ class ScheduleReportTest : public QObject {
   void noPaymentsPrintsHeaderAndSummary();
   void printedByTheCompany();
   void everyRunStartsAgain();
+  void outlivesItsDocument();
 };
 
 void ScheduleReportTest::pagesAndTheirTexts() {
@@ -303,6 +304,20 @@ void ScheduleReportTest::everyRunStartsAgain() {
   for (size_t page = 0; page < first->pages.size(); ++page) {
     QCOMPARE(second->pages[page].Lines(), first->pages[page].Lines());
   }
+}
+
+void ScheduleReportTest::outlivesItsDocument() {
+  PrintFixture fixture;
+  auto loan = NewLoan(PlainTerms());
+  SetCustomer(*loan);
+  print::TPrintScheduleForm report(*loan, fixture.Settings());
+  loan.reset();
+  QCOMPARE(report.Loan(), nullptr);
+  // Nothing of the loan is left to print: the bare header and summary.
+  const auto pdf = Print(report);
+  QCOMPARE(pdf->pages.size(), size_t{1});
+  QVERIFY(!pdf->pages[0].Text().contains(QStringLiteral("Alex Example")));
+  QVERIFY(ScheduleLines(*pdf).isEmpty());
 }
 
 QTEST_MAIN(ScheduleReportTest)
