@@ -154,29 +154,47 @@ int RunPdf(const std::vector<std::string>& arguments, const std::vector<std::str
   return reported.empty() ? 0 : 2;
 }
 
+// What the engine shows while it computes goes to standard error, each
+// message once (also when it then fails the command with it), for as long
+// as the command runs.
+class TReportedErrors {
+ public:
+  TReportedErrors()
+      : previous_(SetErrorDisplayHook([this](const std::string& message, int) { Show(message); })) {
+  }
+  ~TReportedErrors() { SetErrorDisplayHook(previous_); }
+  TReportedErrors(const TReportedErrors&) = delete;
+  TReportedErrors& operator=(const TReportedErrors&) = delete;
+
+  void Show(const std::string& message) {
+    for (const std::string& seen : messages_) {
+      if (seen == message) return;
+    }
+    messages_.push_back(message);
+    ShowOnStandardError(message);
+  }
+  const std::vector<std::string>& Messages() const { return messages_; }
+
+ private:
+  std::vector<std::string> messages_;
+  ErrorDisplayHook previous_;
+};
+
 }  // namespace
 
 int RunPdfCommand(const std::vector<std::string>& arguments) {
-  // What the engine shows while it computes: each message once.
-  std::vector<std::string> reported;
-  SetErrorDisplayHook([&reported](const std::string& message, int) {
-    for (const std::string& seen : reported) {
-      if (seen == message) return;
-    }
-    reported.push_back(message);
-    ShowOnStandardError(message);
-  });
+  TReportedErrors reported;
   try {
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    return RunPdf(arguments, reported);
+    return RunPdf(arguments, reported.Messages());
   } catch (const EUsage& error) {
     ShowOnStandardError(error.Message());
     std::fputs(kUsage, stderr);
   } catch (const std::exception& error) {
-    ShowOnStandardError(error.what());
+    reported.Show(error.what());
   }
   return 1;
 }

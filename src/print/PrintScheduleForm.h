@@ -84,6 +84,9 @@ class TPrintLoanSchForm : public TReport {
   void BuildAdditionalParameters(TReportBand& title);
   void BuildAdditionalInformation(TReportBand& title);
   void BuildPageFooter();
+  // A label and its value, right-aligned in their boxes, kept in fields_.
+  TReportField AddField(TReportBand& band, double top, double labelLeft, double labelWidth,
+                        double valueLeft, double valueWidth, const QString& caption);
   void FillHeader(const TLoanDocument& loan);
 
   TOzmiraSetupPro& settings_;
@@ -97,6 +100,8 @@ class TPrintLoanSchForm : public TReport {
   TReportLabel* customerAddress_ = nullptr;
   TReportLabel* printedBy_ = nullptr;
   TReportLabel* generatedBy_ = nullptr;
+  // Every field of the header block, in the order they were made.
+  std::vector<TReportField> fields_;
   // Loan parameters, left and right column, top to bottom.
   std::array<TReportField, 6> left_;
   std::array<TReportField, 6> right_;

@@ -67,6 +67,7 @@ class PdfCommandTest : public QObject {
   void settingsOfTheStore();
   void errorsWriteNothing_data();
   void errorsWriteNothing();
+  void engineProblemsExitTwo();
 };
 
 void PdfCommandTest::scheduleAndCoupons() {
@@ -169,6 +170,34 @@ void PdfCommandTest::errorsWriteNothing() {
   QCOMPARE(old.readAll(), QByteArray("old"));
   QCOMPARE(QDir(cli.Path(QString())).entryList({"*.pdf*", ".*pdf*"}, QDir::Files | QDir::Hidden),
            QStringList{"out.pdf"});
+}
+
+void PdfCommandTest::engineProblemsExitTwo() {
+  const CliRun cli;
+  // Payments that would fall due after the year 9999: the engine says so
+  // while it loads the loan, and the coupons it has still print.
+  QFile example(Example("plain-monthly.ozp"));
+  QVERIFY(example.open(QIODevice::ReadOnly));
+  QByteArray document = example.readAll();
+  document.replace("FirstDueDate22=45460", "FirstDueDate22=2958000");
+  const QString far = cli.Path(QStringLiteral("far.ozp"));
+  QFile file(far);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(document);
+  file.close();
+
+  const QString coupons = cli.Path(QStringLiteral("coupons.pdf"));
+  Run run = cli({"pdf", far, "--report", "coupons", "--output", coupons});
+  QCOMPARE(run.status, 2);
+  QCOMPARE(run.errors.count(QStringLiteral("Period too long!")), 1);
+  QVERIFY(!ReadPdfFile(coupons)->pages.empty());
+
+  // The schedule needs the maturity date: it fails, saying so once.
+  const QString schedule = cli.Path(QStringLiteral("schedule.pdf"));
+  run = cli({"pdf", far, "--report", "schedule", "--output", schedule});
+  QCOMPARE(run.status, 1);
+  QCOMPARE(run.errors.count(QStringLiteral("Period too long!")), 1);
+  QVERIFY(!QFile::exists(schedule));
 }
 
 QTEST_MAIN(PdfCommandTest)

@@ -311,12 +311,16 @@ void ScheduleReportTest::outlivesItsDocument() {
   auto loan = NewLoan(PlainTerms());
   SetCustomer(*loan);
   print::TPrintScheduleForm report(*loan, fixture.Settings());
+  QVERIFY(Print(report)->pages[0].Text().contains(QStringLiteral("Alex Example")));
   loan.reset();
   QCOMPARE(report.Loan(), nullptr);
-  // Nothing of the loan is left to print: the bare header and summary.
+  // Nothing of the loan is left to print, not even what the last run showed.
   const auto pdf = Print(report);
   QCOMPARE(pdf->pages.size(), size_t{1});
-  QVERIFY(!pdf->pages[0].Text().contains(QStringLiteral("Alex Example")));
+  const QString text = pdf->pages[0].Text();
+  QVERIFY(!text.contains(QStringLiteral("Alex Example")));
+  QVERIFY(!text.contains(QStringLiteral("$25,000.00")));
+  QVERIFY(text.contains(QStringLiteral("Loan Amount\n")) || text.contains("Loan Amount "));
   QVERIFY(ScheduleLines(*pdf).isEmpty());
 }
 
