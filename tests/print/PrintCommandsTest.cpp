@@ -31,15 +31,16 @@ std::unique_ptr<TDocWrapper> Loan(int noPmts) {
 // Runs action on the first modal dialog of type Dialog once it is shown.
 template <class Dialog>
 void WhenShown(std::function<void(Dialog&)> action) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [action, poll] {
-    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-      action(*dialog);
-      return;
-    }
-    QTimer::singleShot(20, *poll);
-  };
-  QTimer::singleShot(0, *poll);
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    action(*dialog);
+  });
+  timer->start();
 }
 
 }  // namespace
