@@ -94,8 +94,10 @@ void PrintCommandsTest::saveAsPdf() {
   const QString target = folder.filePath(QStringLiteral("book"));  // the suffix comes
   QString suggested;
   WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-    suggested = dialog.findChild<QLineEdit*>()->text();
-    dialog.selectFile(target);
+    // Typed as a user types it: no change of folder for the dialog to load.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    suggested = name->text();
+    name->setText(target);
     static_cast<QDialog&>(dialog).accept();  // as the Save button does
   });
   QVERIFY(print::SaveCouponsAsPdf(nullptr, *loan, fixture.Settings()));
