@@ -6,11 +6,20 @@
 
 #include "cli/CalcCommand.h"
 #include "common/RegionalSettings.h"
+#ifdef OZMIRA_CLI_PDF
+#include "cli/PdfCommand.h"
+#endif
 
 int main(int argc, char* argv[]) {
   // Money, numbers and dates in the text report follow the user's locale,
   // as in the windows.
   std::setlocale(LC_ALL, "");
   ozmira::SetRegional(ozmira::RegionalSettings::FromPosixLocale());
+#ifdef OZMIRA_CLI_PDF
+  // The one command that uses Qt; calc never starts it.
+  if (argc > 1 && std::string(argv[1]) == "pdf") {
+    return ozmira::cli::RunPdfCommand(std::vector<std::string>(argv + 2, argv + argc));
+  }
+#endif
   return ozmira::cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,0 +1,438 @@
+#include "print/PrintScheduleForm.h"
+
+#include <QLocale>
+#include <QTime>
+#include <cmath>
+
+#include "common/Dates.h"
+#include "document/LoanDocument.h"
+#include "engine/History.h"
+#include "engine/HistoryRow.h"
+#include "print/ReportValues.h"
+#include "settings/ProductInformation.h"
+#include "settings/ProductSettings.h"
+
+namespace ozmira::print {
+
+namespace {
+
+// Letter portrait: 190.5 mm of printable width between the margins.
+const QMarginsF kMargins(12.7, 12.0, 12.7, 12.0);
+constexpr double kWidth = 190.5;
+
+const TFontSpec kFieldFont{TFace::Arial, 10, true};
+const TFontSpec kPageHeaderFont{TFace::Arial, 8, true};
+const TFontSpec kTitleFont{TFace::Impact, 28, true};
+const TFontSpec kCustomerNameFont{TFace::Impact, 14, false};
+const TFontSpec kCustomerAddressFont{TFace::Impact, 10, false};
+const TFontSpec kHeadingFont{TFace::Impact, 11, false};
+const TFontSpec kLineFont{TFace::Arial, 8, false};
+const TFontSpec kTotalsFont{TFace::Arial, 8, true};
+const TFontSpec kFooterFont{TFace::Arial, 7, false};
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kHeadingBackground(0xE0, 0xE0, 0xE0);
+
+// The rows of the header block's label and value pairs, below the heading bar.
+constexpr std::array<double, 6> kFieldRows{6.6, 11.6, 16.5, 21.8, 26.8, 31.8};
+
+// A grey bar across [left, left + width] with the heading in it.
+void AddHeadingBar(TReportBand& band, double left, double width, double height,
+                   const QString& text) {
+  TReportLabel& bar = band.AddLabel(left, 0.5, width, kHeadingFont, TAlignment::Center, text);
+  bar.SetHeight(height);
+  bar.SetVerticalCenter(true);
+  bar.SetBackground(kHeadingBackground);
+}
+
+QString YesNo(bool value) {
+  return value ? TPrintLoanSchForm::tr("Yes") : TPrintLoanSchForm::tr("No");
+}
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The regional date and the time of day of a date-time.
+QString DateTimeText(TDateTime time) {
+  const double fraction = time - std::floor(time);
+  const QTime clock = QTime(0, 0).addSecs(static_cast<int>(std::lround(fraction * 86400)) % 86400);
+  return DateText(time) + QLatin1Char(' ') + QLocale().toString(clock, QLocale::ShortFormat);
+}
+
+// A column title on two lines: trimmed, its first blank a line break.
+QString ColumnTitle(const QString& title) {
+  QString text = title.trimmed();
+  const qsizetype blank = text.indexOf(QLatin1Char(' '));
+  if (blank >= 0) text[blank] = QLatin1Char('\n');
+  return text;
+}
+
+}  // namespace
+
+// ---- Fields ------------------------------------------------------------------------------
+
+void TReportField::SetVisible(bool visible) const {
+  label->SetVisible(visible);
+  value->SetVisible(visible);
+}
+
+void TReportField::Show(const QString& text, bool applies) const {
+  const QColor color = applies ? QColor(Qt::black) : kSilver;
+  value->SetText(applies ? text : TPrintLoanSchForm::tr("N/A"));
+  value->SetColor(color);
+  label->SetColor(color);
+}
+
+// ---- TPrintLoanSchForm ----------------------------------------------------------------
+
+TReportField TPrintLoanSchForm::AddField(TReportBand& band, double top, double labelLeft,
+                                         double labelWidth, double valueLeft, double valueWidth,
+                                         const QString& caption) {
+  TReportField field;
+  field.label = &band.AddLabel(labelLeft, top, labelWidth, kFieldFont, TAlignment::Right, caption);
+  field.value = &band.AddLabel(valueLeft, top, valueWidth, kFieldFont, TAlignment::Right);
+  fields_.push_back(field);
+  return field;
+}
+
+TPrintLoanSchForm::TPrintLoanSchForm(TOzmiraSetupPro& settings) : settings_(settings) {
+  SetTitle(tr("Loan Amortization"));
+  SetPage(QPageSize::Letter, kMargins);
+  SetPageHeaderOnFirstPage(true);
+  SetPageFooterOnLastPage(true);
+  BuildPageHeader();
+  BuildTitle();
+  BuildPageFooter();
+}
+
+TPrintLoanSchForm::~TPrintLoanSchForm() = default;
+
+void TPrintLoanSchForm::BuildPageHeader() {
+  TReportBand& band = AddBand(TBandKind::PageHeader, 4.3);
+  band.Frame().bottom = true;
+  band.AddLabel(0, 0.3, 0, kPageHeaderFont, TAlignment::Left, Title());
+  pageDate_ = &band.AddLabel(0, 0.3, kWidth, kPageHeaderFont, TAlignment::Center);
+  pageNumber_ = &band.AddLabel(0, 0.3, kWidth, kPageHeaderFont, TAlignment::Right);
+  band.BeforePrint = [this] {
+    pageNumber_->SetText(tr("Page: ") + QString::number(PageNumber()));
+    return true;
+  };
+}
+
+void TPrintLoanSchForm::BuildTitle() {
+  TReportBand& title = AddBand(TBandKind::Title, 27.8);
+  title.AddLabel(0, 0, 0, kTitleFont, TAlignment::Left, Title());
+  customerName_ = &title.AddLabel(0, 12.4, 0, kCustomerNameFont, TAlignment::Left);
+  customerName_->SetColor(Qt::blue);
+  customerAddress_ = &title.AddLabel(0, 19.6, 0, kCustomerAddressFont, TAlignment::Left);
+  customerAddress_->SetColor(Qt::blue);
+
+  BuildParameters(title);
+  BuildAdditionalParameters(title);
+  BuildAdditionalInformation(title);
+  title.AddChild(1.0);  // a little air before the schedule
+  TReportBand& heading = title.AddChild(6.6);
+  AddHeadingBar(heading, 0, kWidth, 5.6, tr("Loan Schedule"));
+}
+
+void TPrintLoanSchForm::BuildParameters(TReportBand& title) {
+  TReportBand& band = title.AddChild(37.4);
+  band.Frame().bottom = true;
+  AddHeadingBar(band, 0, kWidth, 5.3, tr("Loan Parameters"));
+  const std::array<QString, 6> leftCaptions{tr("Amortization Method"), tr("Contract Date"),
+                                            tr("Payments Frequency"),  tr("Compound Period"),
+                                            tr("First Due Date"),      tr("Canadian Mortgage")};
+  const std::array<QString, 6> rightCaptions{tr("Loan Amount"),        tr("Interest Rate"),
+                                             tr("US Equivalent Rate"), tr("Number of Payments"),
+                                             tr("Periodic Payment"),   tr("Interest Year")};
+  for (size_t row = 0; row < kFieldRows.size(); ++row) {
+    left_[row] = AddField(band, kFieldRows[row], 4.0, 36.4, 41.3, 36.4, leftCaptions[row]);
+    right_[row] = AddField(band, kFieldRows[row], 115.1, 36.4, 152.5, 36.7, rightCaptions[row]);
+  }
+}
+
+void TPrintLoanSchForm::BuildAdditionalParameters(TReportBand& title) {
+  TReportBand& band = title.AddChild(16.9);
+  band.Frame().bottom = true;
+  AddHeadingBar(band, 0, 63.5, 5.3, tr("Balloon Payment"));
+  AddHeadingBar(band, 65.5, 61.5, 5.3, tr("Mortgage Loan"));
+  AddHeadingBar(band, 131.0, 59.5, 5.3, tr("Prepaid Finance Charges"));
+  const double row1 = kFieldRows[0];
+  const double row2 = kFieldRows[1];
+  balloonAmount_ = AddField(band, row1, 0, 27.0, 28.0, 35.5, tr("Amount"));
+  balloonDate_ = AddField(band, row2, 0, 27.0, 28.0, 35.5, tr("Date"));
+  mortgageDate_ = AddField(band, row1, 65.5, 31.0, 97.5, 29.5, tr("Mortgage Date"));
+  prepaidInterest_ = AddField(band, row2, 65.5, 31.0, 97.5, 29.5, tr("Prepaid Interest"));
+  pfcPercentAmount_ = AddField(band, row1, 131.0, 29.0, 161.0, 29.5, tr("Amount from %"));
+  pfcFixedAmount_ = AddField(band, row2, 131.0, 29.0, 161.0, 29.5, tr("Fixed Amount"));
+}
+
+void TPrintLoanSchForm::BuildAdditionalInformation(TReportBand& title) {
+  TReportBand& band = title.AddChild(27.8);
+  band.Frame().bottom = true;
+  AddHeadingBar(band, 0, kWidth, 5.3, tr("Additional Information"));
+  // Three columns of label and value; each label ends a millimetre before
+  // its value.
+  struct TColumnPlace {
+    double label;
+    double value;
+  };
+  constexpr TColumnPlace kLeft{0, 33.1}, kMiddle{67.1, 96.2}, kRight{130.3, 158.8};
+  constexpr double kValueWidth = 31.7;
+  auto field = [&](TColumnPlace column, size_t row, const QString& caption) {
+    return AddField(band, kFieldRows[row], column.label, column.value - column.label - 1,
+                    column.value, kValueWidth, caption);
+  };
+  totalPFC_ = field(kLeft, 0, tr("Total PFC"));
+  amountFinanced_ = field(kLeft, 1, tr("Amt Financed"));
+  apr_ = field(kLeft, 2, tr("APR"));
+  accumulateCents_ = field(kLeft, 3, tr("Accumulate Cents"));
+  totalPrincipal_ = field(kMiddle, 0, tr("Total Principal"));
+  totalInterest_ = field(kMiddle, 1, tr("Total Interest"));
+  totalEscrow_ = field(kMiddle, 2, tr("Total Escrow"));
+  totalPayments_ = field(kMiddle, 3, tr("Total Payments"));
+  maturityDate_ = field(kRight, 0, tr("Maturity Date"));
+  lastPayment_ = field(kRight, 1, tr("Last Payment"));
+  dailyRate_ = field(kRight, 2, tr("Daily Rate"));
+  paymentsPerYear_ = field(kRight, 3, tr("Pmts Per Year"));
+}
+
+void TPrintLoanSchForm::BuildPageFooter() {
+  TReportBand& band = AddBand(TBandKind::PageFooter, 7.3);
+  band.Frame().top = true;
+  printedBy_ = &band.AddLabel(0, 0.5, 0, kFooterFont, TAlignment::Left);
+  generatedBy_ = &band.AddLabel(0, 3.7, 0, kFooterFont, TAlignment::Left);
+}
+
+void TPrintLoanSchForm::BeforeReport() {
+  printTime_ = fixedPrintTime_ >= 0 ? fixedPrintTime_ : Now();
+  pageDate_->SetText(DateTimeText(printTime_));
+
+  printedBy_->SetText(tr("Printed by: ") + Text(settings_.CompanyLine()));
+  const QString web = settings_.Product() ? Text(settings_.Product()->WebAddress()) : QString();
+  generatedBy_->SetText(tr("Generated by:") + QLatin1Char(' ') +
+                        QCoreApplication::applicationName() + QStringLiteral(", ") + web);
+
+  if (const TLoanDocument* loan = Loan()) {
+    FillHeader(*loan);
+  } else {
+    // Without its loan the report prints the bare forms, not the last loan's values.
+    customerName_->SetText(tr("Customer's Name: "));
+    customerAddress_->SetText(tr("Customer's Address: "));
+    for (const TReportField& field : fields_) field.Show(QString());
+  }
+}
+
+void TPrintLoanSchForm::FillHeader(const TLoanDocument& loan) {
+  customerName_->SetText(tr("Customer's Name: ") + Text(loan.Customer().PersonName()));
+  customerAddress_->SetText(tr("Customer's Address: ") + Text(loan.Customer().FullAddress()));
+
+  left_[0].Show(Text(loan.AmortizationMethodName()));
+  left_[1].Show(DateText(loan.ContractDate()));
+  left_[2].Show(Text(loan.PaymentFrequency().Name()));
+  left_[3].Show(Text(loan.CompoundFrequency().Name()), loan.AmortizationMethod() == amActuarial);
+  left_[4].Show(DateText(loan.FirstDueDate()));
+  left_[5].Show(YesNo(loan.CanadianMortgage()));
+  right_[0].Show(MoneyText(loan.LoanAmount()));
+  right_[1].Show(PercentText(loan.Rate()));
+  right_[2].Show(PercentText(loan.USRate()), loan.CanadianMortgage());
+  right_[3].Show(QString::number(loan.NoPmts()));
+  right_[4].Show(MoneyText(loan.Payment()));
+  right_[5].Show(Text(loan.RateYearName()));
+
+  Money balloon;
+  if (loan.Balloon() && loan.BalloonPos() > 0 && loan.BalloonPos() <= loan.NoPmts()) {
+    if (const THistoryRow* row = loan.PaymentRow(loan.BalloonPos())) balloon = row->RegularPmt();
+  }
+  balloonAmount_.Show(MoneyText(balloon), loan.Balloon());
+  balloonDate_.Show(loan.Balloon() ? DateText(loan.BalloonDate()) : QString(), loan.Balloon());
+  mortgageDate_.Show(DateText(loan.MortgageDate()), loan.IsMortgage());
+  prepaidInterest_.Show(MoneyText(loan.PrepaidInterest()), loan.IsMortgage());
+  pfcPercentAmount_.Show(MoneyText(loan.PFCPercentAmount()));
+  pfcFixedAmount_.Show(MoneyText(loan.PFCFixedAmount()));
+
+  totalPFC_.Show(MoneyText(loan.TotalPFC()));
+  amountFinanced_.Show(MoneyText(loan.AmountFinanced()));
+  apr_.Show(PercentText(loan.APR()));
+  accumulateCents_.Show(YesNo(loan.AccumulateCents()));
+  totalPrincipal_.Show(MoneyText(loan.LoanAmount()));
+  totalInterest_.Show(MoneyText(loan.TotalInterest()));
+  totalEscrow_.Show(MoneyText(loan.TotalEscrow()));
+  totalPayments_.Show(MoneyText(loan.TotalPaymentWithEscrow()));
+  maturityDate_.Show(DateText(loan.MaturityDate()));
+  lastPayment_.Show(MoneyText(loan.LastPayment()));
+  dailyRate_.Show(PercentText(loan.DailyRate()));
+  paymentsPerYear_.Show(GeneralNumberText(loan.PaymentsPerYear()));
+}
+
+// ---- TPrintSchSmallForm ---------------------------------------------------------------
+
+const std::array<TPrintSchSmallForm::TColumn, 7> TPrintSchSmallForm::kColumns{{{0.0, 16.5},
+                                                                               {17.2, 27.5},
+                                                                               {46.3, 26.8},
+                                                                               {74.4, 27.5},
+                                                                               {103.5, 26.1},
+                                                                               {131.0, 27.5},
+                                                                               {161.1, 28.4}}};
+
+namespace {
+
+// The vertical rules between neighbouring column boxes, in the middle of
+// the gap, from top to bottom of the band.
+void AddColumnRules(TReportBand& band) {
+  const auto& columns = TPrintSchSmallForm::kColumns;
+  for (size_t i = 1; i < columns.size(); ++i) {
+    const double x = (columns[i - 1].left + columns[i - 1].width + columns[i].left) / 2;
+    band.Add<TReportRule>(x, 0, x, band.Height());
+  }
+}
+
+}  // namespace
+
+TPrintSchSmallForm::TPrintSchSmallForm(TOzmiraSetupPro& settings) : TPrintLoanSchForm(settings) {
+  totalEscrow_.SetVisible(false);
+  BuildColumnTitles(*Band(TBandKind::Title));
+  BuildColumnHeader();
+  BuildSchedule();
+  BuildSummary();
+}
+
+std::array<TReportLabel*, 7> TPrintSchSmallForm::AddColumnLabels(TReportBand& band, double top,
+                                                                 const TFontSpec& font) {
+  std::array<TReportLabel*, 7> labels{};
+  for (size_t i = 0; i < kColumns.size(); ++i) {
+    labels[i] = &band.AddLabel(kColumns[i].left, top, kColumns[i].width, font, TAlignment::Right);
+  }
+  return labels;
+}
+
+void TPrintSchSmallForm::BuildColumnTitles(TReportBand& title) {
+  TReportBand& band = title.AddChild(9.9);
+  band.Frame().top = band.Frame().left = band.Frame().right = true;
+  const std::array<QString, 7> titles{
+      tr("Row #"),          tr("Payment Date"),  tr("Account Balance"), tr("Periodic Payment"),
+      tr("Principal Paid"), tr("Interest Paid"), tr("Interest Due")};
+  for (size_t i = 0; i < kColumns.size(); ++i) {
+    TReportLabel& label = band.AddLabel(kColumns[i].left, 0, kColumns[i].width, kFieldFont,
+                                        TAlignment::Center, ColumnTitle(titles[i]));
+    label.SetHeight(band.Height());
+    label.SetWordWrap(true);
+    label.SetVerticalCenter(true);
+  }
+  AddColumnRules(band);
+}
+
+void TPrintSchSmallForm::BuildColumnHeader() {
+  TReportBand& band = AddBand(TBandKind::ColumnHeader, 4.3);
+  band.Frame().top = band.Frame().bottom = band.Frame().left = band.Frame().right = true;
+  for (size_t i = 0; i < kColumns.size(); ++i) {
+    TReportLabel& label = band.AddLabel(kColumns[i].left, 0, kColumns[i].width, kFieldFont,
+                                        TAlignment::Center, QString::number(i + 1));
+    label.SetHeight(band.Height());
+    label.SetVerticalCenter(true);
+  }
+  AddColumnRules(band);
+  band.AddChild(1.0).Frame().top = true;
+}
+
+void TPrintSchSmallForm::BuildSchedule() {
+  // A group has no band of its own to print: it opens a fiscal year.
+  TReportBand& group = AddBand(TBandKind::Detail, 0);
+  group.NeedData = [this] { return NextGroup(); };
+
+  TReportBand& line = AddBand(TBandKind::SubDetail, 4.0);
+  line_ = AddColumnLabels(line, 0.4, kLineFont);
+  line.NeedData = [this] { return NextLine(); };
+
+  TReportBand& totals = AddBand(TBandKind::GroupFooter, 5.0);
+  totals.Frame().top = true;
+  totals_ = AddColumnLabels(totals, 0.8, kTotalsFont);
+  totals.BeforePrint = [this] {
+    totals_[0]->SetText(tr("Totals for"));
+    totals_[1]->SetText(QString::number(groupYear_));
+    ShowSignedMoney(*totals_[2], yearBalance_);
+    ShowSignedMoney(*totals_[3], yearPayments_);
+    ShowSignedMoney(*totals_[4], yearPrincipal_);
+    ShowSignedMoney(*totals_[5], yearInterest_);
+    ShowSignedMoney(*totals_[6], yearNotCollected_);
+    return true;
+  };
+}
+
+void TPrintSchSmallForm::BuildSummary() {
+  TReportBand& band = AddBand(TBandKind::Summary, 5.3);
+  band.Frame().top = band.Frame().bottom = band.Frame().left = band.Frame().right = true;
+  summary_ = AddColumnLabels(band, 1.0, kTotalsFont);
+  band.BeforePrint = [this] {
+    summary_[0]->SetText(tr("Summary"));
+    const TLoanDocument* loan = Loan();
+    ShowSignedMoney(*summary_[3], loan ? loan->TotalPayment() : Money());
+    ShowSignedMoney(*summary_[4], loan ? loan->TotalPrincipal() : Money());
+    ShowSignedMoney(*summary_[5], loan ? loan->TotalInterest() : Money());
+    return true;
+  };
+}
+
+void TPrintSchSmallForm::BeforeReport() {
+  TPrintLoanSchForm::BeforeReport();
+  // The payment rows in one pass: row n is the n-th row marked as a payment.
+  paymentRows_.clear();
+  if (const TLoanDocument* loan = Loan()) {
+    const int noPmts = loan->NoPmts();
+    const THistory& history = loan->Hist();
+    for (int i = 0; i < history.Count() && static_cast<int>(paymentRows_.size()) < noPmts; ++i) {
+      const THistoryRow* row = history.Items(i);
+      if (row->Flags().Contains(rtPayment)) paymentRows_.push_back(row);
+    }
+  }
+  rowCounter_ = 1;
+}
+
+int TPrintSchSmallForm::FiscalYearOfRow(int n) const {
+  return Loan()->FiscalYearOf(PaymentRow(n).Date());
+}
+
+bool TPrintSchSmallForm::NextGroup() {
+  if (rowCounter_ > static_cast<int>(paymentRows_.size())) return false;
+  groupYear_ = static_cast<std::uint16_t>(FiscalYearOfRow(rowCounter_));
+  yearBalance_ = yearPayments_ = yearPrincipal_ = yearInterest_ = yearNotCollected_ = Money();
+  return true;
+}
+
+bool TPrintSchSmallForm::NextLine() {
+  if (rowCounter_ > static_cast<int>(paymentRows_.size()) ||
+      FiscalYearOfRow(rowCounter_) != groupYear_) {
+    return false;
+  }
+  const THistoryRow& row = PaymentRow(rowCounter_);
+  line_[0]->SetText(QString::number(rowCounter_));
+  line_[1]->SetText(DateText(row.Date()));
+  ShowSignedMoney(*line_[2], row.Balance() + row.PrincipalPaid());
+  ShowSignedMoney(*line_[3], row.RegularPmt());
+  ShowSignedMoney(*line_[4], row.PrincipalPaid());
+  ShowSignedMoney(*line_[5], row.InterestPaid());
+  ShowSignedMoney(*line_[6], row.InterestNotCollected());
+
+  yearBalance_ = row.Balance();
+  yearPayments_ += row.RegularPmt();
+  yearPrincipal_ += row.PrincipalPaid();
+  yearInterest_ += row.InterestPaid();
+  yearNotCollected_ = row.InterestNotCollected();
+  ++rowCounter_;
+  return true;
+}
+
+// ---- TPrintScheduleForm ---------------------------------------------------------------
+
+TPrintScheduleForm::TPrintScheduleForm(TLoanDocument& loan, TOzmiraSetupPro& settings)
+    : TPrintSchSmallForm(settings) {
+  SetLoan(&loan);
+}
+
+void TPrintScheduleForm::BeforeReport() {
+  TPrintSchSmallForm::BeforeReport();
+  apr_.SetVisible(Settings().ShowAPR());
+}
+
+}  // namespace ozmira::print

@@ -1,0 +1,320 @@
+#include "print/Report.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <algorithm>
+#include <string>
+
+#include "common/Exceptions.h"
+
+namespace ozmira::print {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+// A text too wide for its box is set smaller, down to this part of its size.
+constexpr double kSmallestShrink = 0.6;
+
+QPen PenOf(const TBandCanvas& canvas, const QColor& color, double widthMm, Qt::PenStyle style) {
+  QPen pen(color, canvas.MmToPixels(widthMm), Qt::SolidLine, Qt::FlatCap);
+  if (style == Qt::DotLine) {
+    // Qt's dots are as long as the pen is wide: too fine to see on paper.
+    // Half a millimetre of line, one of gap, in pen widths.
+    pen.setDashPattern({0.5 / widthMm, 1.0 / widthMm});
+  } else {
+    pen.setStyle(style);
+  }
+  return pen;
+}
+
+}  // namespace
+
+// ---- Canvas --------------------------------------------------------------------------
+
+TBandCanvas::TBandCanvas(QPainter& painter, double pixelsPerMmX, double pixelsPerMmY, double top,
+                         double width)
+    : painter_(painter),
+      pixelsPerMmX_(pixelsPerMmX),
+      pixelsPerMmY_(pixelsPerMmY),
+      top_(top),
+      width_(width) {}
+
+QRectF TBandCanvas::Rect(double left, double top, double width, double height) const {
+  return QRectF(QPointF(X(left), Y(top)), QPointF(X(left + width), Y(top + height)));
+}
+
+// ---- Elements ------------------------------------------------------------------------
+
+TReportLabel::TReportLabel(double left, double top, double width, const TFontSpec& font,
+                           TAlignment alignment)
+    : left_(left), top_(top), width_(width), font_(font), alignment_(alignment) {}
+
+void TReportLabel::Draw(const TBandCanvas& canvas) const {
+  if (!Visible() || (text_.isEmpty() && !background_.isValid())) return;
+  QPainter& painter = canvas.Painter();
+  QFont font = ReportFont(font_);
+  QFontMetricsF metrics(font, painter.device());
+  const double height =
+      height_ > 0 ? height_ : canvas.PixelsToMm(metrics.height()) * std::max(lines_, 1);
+
+  QString text = text_;
+  double width = width_;
+  double baselineShift = 0;  // millimetres down, for a text set smaller
+  if (width <= 0) {
+    // Sized to the text, but never past the band's right edge.
+    const double room = canvas.Width() - left_;
+    width = std::min(canvas.PixelsToMm(metrics.horizontalAdvance(text)) + 0.1, room);
+    text = metrics.elidedText(text, Qt::ElideRight, canvas.X(room));
+  } else if (!wordWrap_) {
+    // A text never runs out of its box into its neighbours: too wide, it
+    // is set smaller, and what still does not fit is cut off.
+    const double room = canvas.X(width);
+    const double advance = metrics.horizontalAdvance(text);
+    if (advance > room) {
+      const double ascent = metrics.ascent();
+      font.setPointSizeF(font.pointSizeF() * std::max(kSmallestShrink, room / advance));
+      metrics = QFontMetricsF(font, painter.device());
+      text = metrics.elidedText(text, Qt::ElideRight, room);
+      // On the line of its neighbours, not above it.
+      if (!verticalCenter_) baselineShift = canvas.PixelsToMm(ascent - metrics.ascent());
+    }
+  }
+  const QRectF box = canvas.Rect(left_, top_, width, height);
+  if (background_.isValid()) painter.fillRect(box, background_);
+  if (text.isEmpty()) return;
+
+  int flags = verticalCenter_ ? Qt::AlignVCenter : Qt::AlignTop;
+  switch (alignment_) {
+    case TAlignment::Left:
+      flags |= Qt::AlignLeft;
+      break;
+    case TAlignment::Center:
+      flags |= Qt::AlignHCenter;
+      break;
+    case TAlignment::Right:
+      flags |= Qt::AlignRight;
+      break;
+  }
+  if (wordWrap_) flags |= Qt::TextWordWrap;
+  painter.setFont(font);
+  painter.setPen(color_);
+  painter.drawText(box.translated(0, canvas.MmToPixels(baselineShift)), flags, text);
+}
+
+TReportRule::TReportRule(double x1, double y1, double x2, double y2, double width,
+                         Qt::PenStyle style)
+    : x1_(x1), y1_(y1), x2_(x2), y2_(y2), width_(width), style_(style) {}
+
+void TReportRule::Draw(const TBandCanvas& canvas) const {
+  if (!Visible()) return;
+  QPainter& painter = canvas.Painter();
+  painter.setPen(PenOf(canvas, Qt::black, width_, style_));
+  painter.drawLine(QPointF(canvas.X(x1_), canvas.Y(y1_)), QPointF(canvas.X(x2_), canvas.Y(y2_)));
+}
+
+TReportFill::TReportFill(double left, double top, double width, double height, const QColor& color)
+    : left_(left), top_(top), width_(width), height_(height), color_(color) {}
+
+void TReportFill::Draw(const TBandCanvas& canvas) const {
+  if (!Visible()) return;
+  canvas.Painter().fillRect(canvas.Rect(left_, top_, width_, height_), color_);
+}
+
+// ---- Bands -----------------------------------------------------------------------------
+
+TReportBand::TReportBand(TBandKind kind, double height) : kind_(kind), height_(height) {}
+
+TReportBand::~TReportBand() = default;
+
+TReportLabel& TReportBand::AddLabel(double left, double top, double width, const TFontSpec& font,
+                                    TAlignment alignment, const QString& text) {
+  TReportLabel& label = Add<TReportLabel>(left, top, width, font, alignment);
+  label.SetText(text);
+  return label;
+}
+
+TReportBand& TReportBand::AddChild(double height) {
+  children_.push_back(std::make_unique<TReportBand>(TBandKind::Child, height));
+  return *children_.back();
+}
+
+void TReportBand::Draw(const TBandCanvas& canvas) const {
+  for (const auto& element : elements_) element->Draw(canvas);
+  if (!(frame_.top || frame_.bottom || frame_.left || frame_.right)) return;
+  QPainter& painter = canvas.Painter();
+  painter.setPen(PenOf(canvas, Qt::black, frame_.width, frame_.style));
+  const double right = canvas.Width();
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    painter.drawLine(QPointF(canvas.X(x1), canvas.Y(y1)), QPointF(canvas.X(x2), canvas.Y(y2)));
+  };
+  if (frame_.top) line(0, 0, right, 0);
+  if (frame_.bottom) line(0, height_, right, height_);
+  if (frame_.left) line(0, 0, 0, height_);
+  if (frame_.right) line(right, 0, right, height_);
+}
+
+// ---- Report --------------------------------------------------------------------------
+
+TReport::TReport() : paper_(QPageSize::Letter) {}
+
+TReport::~TReport() = default;
+
+void TReport::SetPage(QPageSize::PageSizeId paper, const QMarginsF& margins) {
+  paper_ = QPageSize(paper);
+  margins_ = margins;
+}
+
+double TReport::PrintableWidth() const {
+  return paper_.size(QPageSize::Millimeter).width() - margins_.left() - margins_.right();
+}
+
+double TReport::PrintableHeight() const {
+  return paper_.size(QPageSize::Millimeter).height() - margins_.top() - margins_.bottom();
+}
+
+TReportBand& TReport::AddBand(TBandKind kind, double height) {
+  Check(kind != TBandKind::Child && Band(kind) == nullptr,
+        "Program error: TReport::AddBand of band kind " + std::to_string(static_cast<int>(kind)));
+  bands_.push_back(std::make_unique<TReportBand>(kind, height));
+  return *bands_.back();
+}
+
+TReportBand* TReport::Band(TBandKind kind) const {
+  for (const auto& band : bands_) {
+    if (band->Kind() == kind) return band.get();
+  }
+  return nullptr;
+}
+
+// One run of a report onto a device: the page being filled and where.
+class TReport::TRun {
+ public:
+  TRun(TReport& report, QPagedPaintDevice& device) : report_(report), device_(device) {}
+
+  int Execute() {
+    report_.pageNumber_ = 0;
+    report_.newPageRequested_ = false;
+    TReportBand* detail = report_.Band(TBandKind::Detail);
+    TReportBand* subDetail = report_.Band(TBandKind::SubDetail);
+    TReportBand* groupFooter = report_.Band(TBandKind::GroupFooter);
+
+    bool record = NextRecord(detail);
+    if (!record && !report_.printIfEmpty_) return 0;
+    StartPage();
+    for (; record; record = NextRecord(detail)) {
+      Print(*detail);
+      if (subDetail == nullptr) continue;
+      while (NextRecord(subDetail)) Print(*subDetail);
+      if (groupFooter) Print(*groupFooter);
+    }
+    if (TReportBand* summary = report_.Band(TBandKind::Summary)) Print(*summary);
+    EndPage(true);
+    painter_.end();
+    return report_.pageNumber_;
+  }
+
+ private:
+  static bool NextRecord(TReportBand* band) { return band && band->NeedData && band->NeedData(); }
+
+  void StartPage() {
+    if (report_.pageNumber_ == 0) {
+      const QPageLayout layout(report_.paper_, QPageLayout::Portrait, report_.margins_,
+                               QPageLayout::Millimeter);
+      device_.setPageLayout(layout);
+      if (!painter_.begin(&device_)) {
+        throw Exception(
+            TReport::tr("Cannot start printing \"%1\".").arg(report_.title_).toStdString());
+      }
+      // The device may have kept margins of its own: lay out in what it gives.
+      const QRectF paint = device_.pageLayout().paintRect(QPageLayout::Millimeter);
+      width_ = paint.width();
+      height_ = paint.height();
+      pixelsPerMmX_ = device_.logicalDpiX() / kMmPerInch;
+      pixelsPerMmY_ = device_.logicalDpiY() / kMmPerInch;
+    } else {
+      device_.newPage();
+    }
+    ++report_.pageNumber_;
+    report_.newPageRequested_ = false;
+    top_ = 0;
+    const TReportBand* footer = report_.Band(TBandKind::PageFooter);
+    bottom_ = height_ - (footer ? footer->Height() : 0);
+    ++onPageHead_;
+    if (TReportBand* header = report_.Band(TBandKind::PageHeader)) {
+      if (report_.pageNumber_ > 1 || report_.headerOnFirstPage_) Print(*header);
+    }
+    if (report_.pageNumber_ == 1) {
+      if (TReportBand* title = report_.Band(TBandKind::Title)) Print(*title);
+    }
+    if (TReportBand* columns = report_.Band(TBandKind::ColumnHeader)) Print(*columns);
+    --onPageHead_;
+    pageHasRecords_ = false;
+  }
+
+  void EndPage(bool last) {
+    TReportBand* footer = report_.Band(TBandKind::PageFooter);
+    if (footer == nullptr || (last && !report_.footerOnLastPage_)) return;
+    if (footer->BeforePrint && !footer->BeforePrint()) return;
+    top_ = height_ - footer->Height();
+    Draw(*footer);
+  }
+
+  void BreakPage() {
+    EndPage(false);
+    StartPage();
+  }
+
+  void Print(TReportBand& band) {
+    const bool printed = !band.BeforePrint || band.BeforePrint();
+    if (printed) {
+      if (IsFlowing()) {
+        if (report_.newPageRequested_) BreakPage();
+        // A band taller than an empty page is printed as it is, cut.
+        if (top_ + band.Height() > bottom_ + kTolerance && pageHasRecords_) BreakPage();
+        pageHasRecords_ = true;
+      }
+      Draw(band);
+      top_ += band.Height();
+    }
+    if (band.AfterPrint) band.AfterPrint(printed);
+    if (!printed) return;
+    for (const auto& child : band.Children()) Print(*child);
+  }
+
+  // The bands of the page's head, and their children, are placed by the
+  // page start, not by the flow of records.
+  bool IsFlowing() const { return onPageHead_ == 0; }
+
+  void Draw(const TReportBand& band) {
+    const TBandCanvas canvas(painter_, pixelsPerMmX_, pixelsPerMmY_, top_, width_);
+    band.Draw(canvas);
+  }
+
+  // Rounding of millimetres must not push a band that fits to the next page.
+  static constexpr double kTolerance = 1e-6;
+
+  TReport& report_;
+  QPagedPaintDevice& device_;
+  QPainter painter_;
+  double width_ = 0;
+  double height_ = 0;
+  double pixelsPerMmX_ = 1;
+  double pixelsPerMmY_ = 1;
+  double top_ = 0;
+  double bottom_ = 0;
+  bool pageHasRecords_ = false;
+  // Above 0 while the page start prints the head of the page.
+  int onPageHead_ = 0;
+};
+
+int TReport::Render(QPagedPaintDevice& device) {
+  BeforeReport();
+  TRun run(*this, device);
+  return run.Execute();
+}
+
+}  // namespace ozmira::print

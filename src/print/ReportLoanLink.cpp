@@ -1,0 +1,23 @@
+#include "print/ReportLoanLink.h"
+
+#include "document/LoanDocument.h"
+
+namespace ozmira::print {
+
+TReportLoanLink::~TReportLoanLink() {
+  SetLoan(nullptr);
+}
+
+void TReportLoanLink::SetLoan(TLoanDocument* loan) {
+  if (loan == loan_) return;
+  if (loan_) RemoveFreeNotification(loan_);
+  loan_ = loan;
+  if (loan_) FreeNotification(loan_);
+}
+
+void TReportLoanLink::Notification(TComponent* component, Operation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == Operation::Remove && component == loan_) loan_ = nullptr;
+}
+
+}  // namespace ozmira::print

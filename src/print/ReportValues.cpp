@@ -1,0 +1,31 @@
+#include "print/ReportValues.h"
+
+#include "common/NumberText.h"
+#include "common/RegionalSettings.h"
+#include "print/Report.h"
+
+namespace ozmira::print {
+
+QString MoneyText(Money money) {
+  return QString::fromStdString(FormatMoney(money));
+}
+
+QString DateText(TDateTime date) {
+  return QString::fromStdString(FormatDate(date));
+}
+
+QString PercentText(long double percent) {
+  return QString::fromStdString(FormatPercent(percent, 4));
+}
+
+QString GeneralNumberText(long double value) {
+  QString text = QString::number(static_cast<double>(value), 'g', 15);
+  return text.replace(QLatin1Char('.'), QString::fromStdString(Regional().decimalSeparator));
+}
+
+void ShowSignedMoney(TReportLabel& label, Money money) {
+  label.SetText(QString::fromStdString(FormatMoneyOrBlank(money)));
+  label.SetColor(money < Money() ? QColor(Qt::red) : QColor(Qt::black));
+}
+
+}  // namespace ozmira::print

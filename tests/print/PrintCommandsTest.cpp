@@ -1,0 +1,124 @@
+// The print commands as the main window calls them: the preview at 80 %,
+// printing from it running the report again, and Save as PDF through its
+// save dialog.
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "PrintTestSupport.h"
+#include "print/PrintScheduleForm.h"
+
+using namespace ozmira;
+using namespace ozmira::testing;
+
+namespace {
+
+std::unique_ptr<TDocWrapper> Loan(int noPmts) {
+  test::LoanTerms terms;
+  terms.amount = 100.0L * noPmts;
+  terms.rate = noPmts > 0 ? 6 : 0;
+  terms.noPmts = noPmts;
+  auto loan = NewLoan(terms, noPmts > 0 ? sfPayment : sfNothing);
+  loan->Customer().SetPersonName("Alex Example");
+  return loan;
+}
+
+// Runs action on the first modal dialog of type Dialog once it is shown.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    action(*dialog);
+  });
+  timer->start();
+}
+
+}  // namespace
+
+class PrintCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void previewAtEightyPercentPrintsTheSamePages();
+  void saveAsPdf();
+  void nothingToPrint();
+};
+
+void PrintCommandsTest::previewAtEightyPercentPrintsTheSamePages() {
+  PrintFixture fixture;
+  auto loan = Loan(120);
+  QTemporaryDir folder;
+  const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+  qreal zoom = 0;
+  int previewPages = 0;
+  WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+    auto* view = dialog.findChild<QPrintPreviewWidget*>();
+    zoom = view->zoomFactor();
+    previewPages = view->pageCount();
+    // Print from the preview, to a file instead of a printer.
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(printed);
+    view->print();
+    dialog.accept();
+  });
+  print::PreviewSchedule(nullptr, *loan, fixture.Settings());
+  QCOMPARE(zoom, 0.8);
+  int pages = 0;
+  print::RenderPdf(*print::CreateReport(print::TReportKind::Schedule, *loan, fixture.Settings()),
+                   &pages);
+  QCOMPARE(pages, 3);
+  QCOMPARE(previewPages, pages);
+
+  QFile file(printed);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const auto pdf = ReadPdf(file.readAll());
+  QCOMPARE(static_cast<int>(pdf->pages.size()), previewPages);
+  QVERIFY(pdf->pages[0].Text().contains(QStringLiteral("Customer's Name: Alex Example")));
+  QVERIFY(pdf->pages[0].Lines().contains(QStringLiteral("1 2 3 4 5 6 7")));
+}
+
+void PrintCommandsTest::saveAsPdf() {
+  PrintFixture fixture;
+  auto loan = Loan(12);
+  QTemporaryDir folder;
+  const QString target = folder.filePath(QStringLiteral("book"));  // the suffix comes
+  QString suggested;
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    // Typed as a user types it: no change of folder for the dialog to load.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    suggested = name->text();
+    name->setText(target);
+    static_cast<QDialog&>(dialog).accept();  // as the Save button does
+  });
+  QVERIFY(print::SaveCouponsAsPdf(nullptr, *loan, fixture.Settings()));
+  QCOMPARE(suggested, QStringLiteral("Payment Book - Alex Example.pdf"));
+  QFile file(target + QStringLiteral(".pdf"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(ReadPdf(file.readAll())->pages.size(), size_t{3});
+
+  // Cancelled: nothing written.
+  WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  QVERIFY(!print::SaveScheduleAsPdf(nullptr, *loan, fixture.Settings()));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"book.pdf"});
+}
+
+void PrintCommandsTest::nothingToPrint() {
+  PrintFixture fixture;
+  auto loan = Loan(0);
+  // Raised before any dialog opens; a dialog would block the test.
+  QVERIFY_THROWS_EXCEPTION(Exception, print::PreviewCoupons(nullptr, *loan, fixture.Settings()));
+  QVERIFY_THROWS_EXCEPTION(Exception, print::SaveCouponsAsPdf(nullptr, *loan, fixture.Settings()));
+}
+
+QTEST_MAIN(PrintCommandsTest)
+#include "PrintCommandsTest.moc"
