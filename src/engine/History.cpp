@@ -89,6 +89,13 @@ THistoryRow* TCustomHistory::EnsureRow(THistoryRowTypes flags, TDateTime date) {
   return row;
 }
 
+void TCustomHistory::RebuildPaymentIndex() const {
+  auto& self = const_cast<TCustomHistory&>(*this);
+  self.BeginPaymentIndex();
+  for (int i = 0; i < Count(); ++i) self.AddToPaymentIndex(*Items(i));
+  self.EndPaymentIndex();
+}
+
 std::unique_ptr<TCollectionItem> TCustomHistory::CreateItem() {
   return std::make_unique<THistoryRow>();
 }

@@ -212,8 +212,10 @@ void TLoanHistory::Amortize() {
     THistoryRow* next = count > 0 ? hist_->Items(0) : nullptr;
     // Each date ends one period and starts the next: prepared once.
     TCountDate nextDate = next != nullptr ? calculator.Prepare(next->date_) : TCountDate();
+    hist_->BeginPaymentIndex();
     for (; index < count - 1; ++index) {
       THistoryRow& row = *next;
+      hist_->AddToPaymentIndex(row);
       const TCountDate rowDate = nextDate;
       next = hist_->Items(index + 1);
       nextDate = calculator.Prepare(next->date_);
@@ -259,6 +261,9 @@ void TLoanHistory::Amortize() {
       principal = closingPrincipal;
       interest = closingInterest;
     }
+
+    if (count > 0) hist_->AddToPaymentIndex(*next);
+    hist_->EndPaymentIndex();
 
     if (count > 0) {
       THistoryRow& row = *next;
@@ -327,15 +332,6 @@ Money TLoanHistory::TotalEscrow() const {
 
 Money TLoanHistory::TotalPaymentWithEscrow() const {
   return TotalPayment() + TotalEscrow();
-}
-
-THistoryRow* TLoanHistory::PaymentRow(int n) const {
-  if (n < 1) return nullptr;
-  for (int i = 0; i < hist_->Count(); ++i) {
-    THistoryRow* row = hist_->Items(i);
-    if (row->Flags().Contains(rtPayment) && --n == 0) return row;
-  }
-  return nullptr;
 }
 
 int TLoanHistory::FiscalYearOf(TDateTime date) const {
