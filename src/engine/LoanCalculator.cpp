@@ -25,12 +25,6 @@ Money Hundredths(std::int64_t count) {
   return Money::FromCount(count * 100);
 }
 
-std::uint64_t Magnitude(Money value) {
-  const std::int64_t count = value.Count();
-  return count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count)
-                   : static_cast<std::uint64_t>(count);
-}
-
 // Runs body with the loan's notifications held; the hold is released also
 // when body fails.
 template <class Body>

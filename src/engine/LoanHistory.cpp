@@ -13,15 +13,6 @@ namespace ozmira {
 
 namespace {
 
-// a - b, held at the ends of the money range instead of overflowing.
-Money SaturatingDifference(Money a, Money b) {
-  std::int64_t difference = 0;
-  if (!__builtin_sub_overflow(a.Count(), b.Count(), &difference)) {
-    return Money::FromCount(difference);
-  }
-  return a < b ? Money::Min() : Money::Max();
-}
-
 // What the last row is given as its payment when the run could not reach
 // it, from the failing row's opening principal p and interest i. Only a
 // stand-in: the loan is undefined and windows say so.
@@ -38,26 +29,6 @@ void CheckRange(int value, int low, int high) {
   }
 }
 
-// Money sums of the run, with the overflow check of Money's own operators
-// but inline: the run makes a dozen of them per row.
-inline Money Plus(Money a, Money b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a.Count(), b.Count(), &sum)) [[unlikely]]
-    throw EInvalidOp();
-  return Money::FromCount(sum);
-}
-
-inline Money Minus(Money a, Money b) {
-  std::int64_t difference = 0;
-  if (__builtin_sub_overflow(a.Count(), b.Count(), &difference)) [[unlikely]]
-    throw EInvalidOp();
-  return Money::FromCount(difference);
-}
-
-inline Money Negated(Money a) {
-  return Minus(Money(), a);
-}
-
 // The three accounts of a row while it is being worked on.
 struct Accounts {
   Money principalOpening, principalAdded, principalPaid;
@@ -65,23 +36,19 @@ struct Accounts {
   Money prepaidOpening, prepaidAdded, prepaidPaid;
 
   // Opening + Added - Paid, as TAccount::Balance.
-  Money PrincipalBalance() const {
-    return Minus(Plus(principalOpening, principalAdded), principalPaid);
-  }
-  Money InterestBalance() const {
-    return Minus(Plus(interestOpening, interestAdded), interestPaid);
-  }
-  Money PrepaidBalance() const { return Minus(Plus(prepaidOpening, prepaidAdded), prepaidPaid); }
+  Money PrincipalBalance() const { return principalOpening + principalAdded - principalPaid; }
+  Money InterestBalance() const { return interestOpening + interestAdded - interestPaid; }
+  Money PrepaidBalance() const { return prepaidOpening + prepaidAdded - prepaidPaid; }
 
   // Prepaid interest is a credit (a negative prepaid balance) that pays the
   // interest owed as far as it reaches.
   void ApplyPrepaidCredit() {
     const Money credit = PrepaidBalance();
     if (credit.IsZero()) return;
-    const Money x = MinMoney(InterestBalance(), Negated(credit));
+    const Money x = MinMoney(InterestBalance(), -credit);
     if (x.IsZero()) return;
-    prepaidAdded = Plus(prepaidAdded, x);
-    interestPaid = Plus(interestPaid, x);
+    prepaidAdded += x;
+    interestPaid += x;
   }
 
   void StoreInto(THistoryRow& row) const {
@@ -228,14 +195,14 @@ void TLoanHistory::Amortize() {
       const Money payment = row.regularPmt_;
       if (!payment.IsZero()) {
         const Money x = MinMoney(payment, accounts.InterestBalance());
-        accounts.interestPaid = Plus(accounts.interestPaid, x);
-        accounts.principalPaid = Plus(accounts.principalPaid, Minus(payment, x));
+        accounts.interestPaid += x;
+        accounts.principalPaid += payment - x;
       }
 
       if (row.flags_.Contains(rtCompound)) {
         const Money x = accounts.InterestBalance();
-        accounts.principalAdded = Plus(accounts.principalAdded, x);
-        accounts.interestPaid = Plus(accounts.interestPaid, x);
+        accounts.principalAdded += x;
+        accounts.interestPaid += x;
       }
 
       if (row.hasRate_) {
@@ -249,7 +216,7 @@ void TLoanHistory::Amortize() {
 
       const Money booked = RoundMoney(Money::FromReal(accrued / 100.0L));
       accrued = accumulateCents_ ? accrued - static_cast<long double>(booked.Count()) / 100.0L : 0;
-      accounts.interestAdded = Plus(accounts.interestAdded, booked);
+      accounts.interestAdded += booked;
       accounts.ApplyPrepaidCredit();
 
       accounts.StoreInto(row);
@@ -273,15 +240,15 @@ void TLoanHistory::Amortize() {
       Money payoff;
       row.regularPmt_ = payoff;
       // All credit left is used, even beyond the interest owed.
-      Money x = Negated(accounts.PrepaidBalance());
-      accounts.prepaidAdded = Plus(accounts.prepaidAdded, x);
-      accounts.interestPaid = Plus(accounts.interestPaid, x);
+      Money x = -accounts.PrepaidBalance();
+      accounts.prepaidAdded += x;
+      accounts.interestPaid += x;
       x = accounts.InterestBalance();
-      accounts.interestPaid = Plus(accounts.interestPaid, x);
-      payoff = Plus(payoff, x);
+      accounts.interestPaid += x;
+      payoff += x;
       x = accounts.PrincipalBalance();
-      accounts.principalPaid = Plus(accounts.principalPaid, x);
-      payoff = Plus(payoff, x);
+      accounts.principalPaid += x;
+      payoff += x;
       accounts.StoreInto(row);
       row.regularPmt_ = payoff;
     }

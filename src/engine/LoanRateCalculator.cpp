@@ -11,23 +11,12 @@ constexpr int kBracketTries = 31;
 constexpr long double kBracketUnit = 50;
 constexpr long double kSmallestStep = 1e-10L;
 
-// |value| in ten-thousandths; the most negative money has a magnitude too.
-std::uint64_t Magnitude(Money value) {
-  const std::int64_t count = value.Count();
-  return count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count)
-                   : static_cast<std::uint64_t>(count);
-}
-
 }  // namespace
 
 TLoanRateCalculator::TLoanRateCalculator(TComponent* owner) : TMortgageLoan(owner) {}
 
 Money TLoanRateCalculator::Residual(Money target, Money actual) {
-  std::int64_t difference = 0;
-  if (!__builtin_sub_overflow(target.Count(), actual.Count(), &difference)) {
-    return Money::FromCount(difference);
-  }
-  return target < actual ? Money::Min() : Money::Max();
+  return SaturatingDifference(target, actual);
 }
 
 void TLoanRateCalculator::RowChanged(THistoryRow* row) {
