@@ -21,9 +21,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/Dates.h"
 #include "common/Money.h"
+#include "common/ScopeGuard.h"
 #include "engine/LoanHistory.h"
 #include "engine/LoanTypes.h"
 #include "engine/UnitPeriod.h"
@@ -193,8 +195,6 @@ class TLoanGenerator : public TLoanHistory {
   void StorePrepaidInterest(Money value) { prepaidInterest_ = value; }
 
  private:
-  void BeginGeneratorBatch();
-  void EndGeneratorBatch(bool failed);
   void PeriodChanged();
   // Sets the RegularPmt of PaymentRow(BalloonPos), when in range.
   void SetBalloonRowPayment(Money payment);
@@ -219,14 +219,10 @@ class TLoanGenerator : public TLoanHistory {
 
 template <class Body>
 void TLoanGenerator::InGeneratorBatch(Body&& body) {
-  BeginGeneratorBatch();
-  try {
-    body();
-  } catch (...) {
-    EndGeneratorBatch(true);
-    throw;
-  }
-  EndGeneratorBatch(false);
+  // The recomputation that ends the batch still counts as the generator's.
+  ++generatorDepth_;
+  const ScopeGuard leave([this] { --generatorDepth_; });
+  InBatch(*this, std::forward<Body>(body));
 }
 
 }  // namespace ozmira

@@ -312,8 +312,7 @@ int TLoanHistory::FiscalYearOf(TDateTime date) const {
 
 void TLoanHistory::Loaded() {
   // The sources hear of the loaded loan once, when its results are fresh.
-  DisableNotify();
-  try {
+  HoldingNotify(*this, [this] {
     TLoanSet::Loaded();
     Recalculate();
     for (int i = 0; i < hist_->Count(); ++i) {
@@ -323,24 +322,13 @@ void TLoanHistory::Loaded() {
         row.escrow_ = Money();
       }
     }
-  } catch (...) {
-    EnableNotify();
-    throw;
-  }
-  EnableNotify();
+  });
 }
 
 void TLoanHistory::Clear() {
   TLoanSet::Clear();
   // Each deleted row reports itself; recompute once, for all of them.
-  BeginUpdate();
-  try {
-    hist_->Clear();
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  InBatch(*this, [this] { hist_->Clear(); });
 }
 
 // ---- Loan file ----------------------------------------------------------------------
@@ -395,43 +383,33 @@ void TLoanHistory::SaveRows(TCustomFileType& file) const {
   file.DefineColumn(kRowSection, "Escrow Payment", translate("Engine", "Escrow Payment"));
   file.WriteInteger(kRowSection, "HistSize", translate("Engine", "Number of Rows"), hist_->Count());
   file.SetInTable(true);
-  try {
-    for (int i = 0; i < hist_->Count(); ++i) {
-      const THistoryRow& row = *hist_->Items(i);
-      file.SetRowIndex(i);
-      file.WriteString(kRowSection, "Flags", translate("Engine", "Flags"), FlagsText(row.Flags()));
-      file.WriteDate(kRowSection, "Date", translate("Engine", "Date"), row.Date());
-      file.WriteFloat(kRowSection, "Rate", translate("Engine", "Rate"), row.RateValue());
-      file.WriteMoney(kRowSection, "Draw", translate("Engine", "Draw"), row.Draw());
-      file.WriteMoney(kRowSection, "Periodic Payment", translate("Engine", "Periodic Payment"),
-                      row.RegularPmt());
-      // The amount in force: read back, an amount equal to the loan's
-      // default becomes the default again.
-      file.WriteMoney(kRowSection, "Escrow Payment", translate("Engine", "Escrow Payment"),
-                      row.EscrowPayment());
-    }
-  } catch (...) {
-    file.SetInTable(false);
-    throw;
+  const ScopeGuard leaveTable([&file] { file.SetInTable(false); });
+  for (int i = 0; i < hist_->Count(); ++i) {
+    const THistoryRow& row = *hist_->Items(i);
+    file.SetRowIndex(i);
+    file.WriteString(kRowSection, "Flags", translate("Engine", "Flags"), FlagsText(row.Flags()));
+    file.WriteDate(kRowSection, "Date", translate("Engine", "Date"), row.Date());
+    file.WriteFloat(kRowSection, "Rate", translate("Engine", "Rate"), row.RateValue());
+    file.WriteMoney(kRowSection, "Draw", translate("Engine", "Draw"), row.Draw());
+    file.WriteMoney(kRowSection, "Periodic Payment", translate("Engine", "Periodic Payment"),
+                    row.RegularPmt());
+    // The amount in force: read back, an amount equal to the loan's
+    // default becomes the default again.
+    file.WriteMoney(kRowSection, "Escrow Payment", translate("Engine", "Escrow Payment"),
+                    row.EscrowPayment());
   }
-  file.SetInTable(false);
 }
 
 void TLoanHistory::LoadFromFile(TCustomFileType& file, const std::string& section) {
   TLoanSet::LoadFromFile(file, section);
-  BeginUpdate();
-  try {
+  InBatch(*this, [&] {
     SetAccumulateCents(file.ReadBool(section, "Accumulate", accumulateCents_));
     SetCanadianMortgage(file.ReadBool(section, "CanadianMortgage", canadianMortgage_));
     SetLocked(file.ReadBool(section, "Locked", locked_));
     SetRateYear(file.ReadRateYear(rateYear_));
     SetDefaultEscrowPayment(file.ReadMoney(section, "Default Escrow Payment", Money()));
     LoadRows(file);
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
 }
 
 void TLoanHistory::LoadRows(TCustomFileType& file) {
@@ -443,24 +421,19 @@ void TLoanHistory::LoadRows(TCustomFileType& file) {
     file.SetStatus(translate("Engine", "Loading Loan Schedule...") + "\r" +
                    translate("Engine", "Row #") + std::to_string(i + 1));
     file.SetInTable(true);
-    try {
-      file.SetRowIndex(i);
-      row.SetFlags(FlagsFromText(file.ReadString(kRowSection, "Flags", FlagsText(row.Flags()))));
-      row.SetDate(file.ReadDate(kRowSection, "Date", row.Date()));
-      const long double rate = file.ReadFloat(kRowSection, "Rate", 0);
-      if (rate != 0) {
-        row.SetRate(FormatFixed(rate, 4));
-      } else {
-        row.RemoveRate();
-      }
-      row.SetDraw(file.ReadMoney(kRowSection, "Draw", Money()));
-      row.SetRegularPmt(file.ReadMoney(kRowSection, "Periodic Payment", Money()));
-      row.SetEscrowPayment(file.ReadMoney(kRowSection, "Escrow Payment", Money()));
-    } catch (...) {
-      file.SetInTable(false);
-      throw;
+    const ScopeGuard leaveTable([&file] { file.SetInTable(false); });
+    file.SetRowIndex(i);
+    row.SetFlags(FlagsFromText(file.ReadString(kRowSection, "Flags", FlagsText(row.Flags()))));
+    row.SetDate(file.ReadDate(kRowSection, "Date", row.Date()));
+    const long double rate = file.ReadFloat(kRowSection, "Rate", 0);
+    if (rate != 0) {
+      row.SetRate(FormatFixed(rate, 4));
+    } else {
+      row.RemoveRate();
     }
-    file.SetInTable(false);
+    row.SetDraw(file.ReadMoney(kRowSection, "Draw", Money()));
+    row.SetRegularPmt(file.ReadMoney(kRowSection, "Periodic Payment", Money()));
+    row.SetEscrowPayment(file.ReadMoney(kRowSection, "Escrow Payment", Money()));
   }
   if (hist.Count() > count) hist.DeleteRange(count, hist.Count() - count);
 }

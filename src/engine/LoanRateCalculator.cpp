@@ -44,8 +44,7 @@ void TLoanRateCalculator::WriteTrialRate(long double rate) {
 }
 
 void TLoanRateCalculator::SolveRate(const TResidual& residual) {
-  DisableNotify();
-  try {
+  HoldingNotify(*this, [&] {
     // Bracket: the first rate of the doubling series that is high enough.
     long double high = 0;
     for (int tries = 0, k = 0; tries < kBracketTries; ++tries, k = k == 0 ? 1 : 2 * k) {
@@ -72,11 +71,7 @@ void TLoanRateCalculator::SolveRate(const TResidual& residual) {
       step = half;
     }
     WriteTrialRate(bestRate);
-  } catch (...) {
-    EnableNotify();
-    throw;
-  }
-  EnableNotify();
+  });
 }
 
 }  // namespace ozmira
