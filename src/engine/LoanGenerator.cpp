@@ -12,17 +12,13 @@
 
 namespace ozmira {
 
-namespace {
-constexpr int kMonthly = 8193;
-}  // namespace
-
 TLoanGenerator::TLoanGenerator(TComponent* owner)
     : TLoanHistory(owner),
       paymentFrequency_(std::make_unique<TUnitPeriod>()),
       compoundFrequency_(std::make_unique<TUnitPeriod>()) {
   contractDate_ = Today();
-  paymentFrequency_->SetAsInteger(kMonthly);
-  compoundFrequency_->SetAsInteger(kMonthly);
+  paymentFrequency_->SetAsInteger(kMonthlyPeriod);
+  compoundFrequency_->SetAsInteger(kMonthlyPeriod);
   paymentFrequency_->SetOnChange([this](TUnitPeriod&) { PeriodChanged(); });
   compoundFrequency_->SetOnChange([this](TUnitPeriod&) { PeriodChanged(); });
   firstDueDate_ = contractDate_;

@@ -34,10 +34,9 @@ namespace ozmira {
 
 class TLoanGenerator : public TLoanHistory {
  public:
-  // The largest number of payments, and of rows once compounding rows are
-  // added.
+  // The largest number of payments (kMaxRows, of the rows once compounding
+  // rows are added, comes from the history level).
   static constexpr int kMaxPayments = 4095;
-  static constexpr int kMaxRows = 16380;
 
   // Monthly payments and compounding, contract date today, first due date
   // one month later, no payments: one contract-date row.
@@ -185,7 +184,6 @@ class TLoanGenerator : public TLoanHistory {
   template <class Body>
   void InGeneratorBatch(Body&& body);
 
-  int GeneratorDepth() const { return generatorDepth_; }
   bool NeedsGenerate() const { return needsGenerate_; }
   void SetNeedsGenerate(bool value) { needsGenerate_ = value; }
   // Not loading, lsConstruction and no rebuild pending: a term change must

@@ -337,9 +337,6 @@ namespace {
 
 // The rows live in a section of their own, whatever the loan's section.
 const std::string kRowSection = "LoanHistory";
-// No schedule the generator builds has more rows; a larger stored count is
-// damage, and reading it all would only exhaust memory.
-constexpr int kMaxStoredRows = 16380;
 
 constexpr THistoryRowType kFlagOrder[] = {rtCtrDate, rtCompound, rtPayment};
 
@@ -413,7 +410,7 @@ void TLoanHistory::LoadFromFile(TCustomFileType& file, const std::string& sectio
 }
 
 void TLoanHistory::LoadRows(TCustomFileType& file) {
-  const int count = std::clamp(file.ReadInteger(kRowSection, "HistSize", 0), 0, kMaxStoredRows);
+  const int count = std::clamp(file.ReadInteger(kRowSection, "HistSize", 0), 0, kMaxRows);
   THistory& hist = *hist_;
   for (int i = 0; i < count; ++i) {
     if (hist.Count() == i) hist.Add();

@@ -43,6 +43,10 @@ namespace ozmira {
 
 class TLoanHistory : public TLoanSet {
  public:
+  // The most rows a schedule has: the generator stops adding compounding
+  // rows beyond it, and a stored row count above it is damage.
+  static constexpr int kMaxRows = 16380;
+
   explicit TLoanHistory(TComponent* owner = nullptr);
   ~TLoanHistory() override;
 
@@ -136,7 +140,6 @@ class TLoanHistory : public TLoanSet {
  protected:
   void DataChanged() override;
 
-  void MarkStale() { stale_ = true; }
   bool IsStale() const { return stale_; }
 
  private:

@@ -166,7 +166,6 @@ class TLoanCalcShowForm : public TKSCustForm {
   QWidget* CreateOutputParameters();
   void SetTabOrder();
   void ConnectEditors();
-  void PlaceIndicators();
 
   // The frame around one write: Begin, write and step, End; a failure is
   // shown in the standard error box after End.

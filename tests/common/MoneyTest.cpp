@@ -108,12 +108,12 @@ TEST(Money, OutOfRangeRaisesInvalidOperationInsteadOfWrapping) {
 // The residuals of the solvers and the stand-in payoff of an undefined loan
 // must not fail at the ends of the range.
 TEST(Money, MagnitudeAndSaturatingDifferenceCoverTheWholeRange) {
-  EXPECT_EQ(Magnitude(M(-12.5)), 125000u);
-  EXPECT_EQ(Magnitude(M(12.5)), 125000u);
+  EXPECT_EQ(Magnitude(M(-125000)), 125000u);
+  EXPECT_EQ(Magnitude(M(125000)), 125000u);
   EXPECT_EQ(Magnitude(Money::Min()), std::uint64_t{1} << 63);
   EXPECT_EQ(Magnitude(Money::Max()), (std::uint64_t{1} << 63) - 1);
 
-  EXPECT_EQ(SaturatingDifference(M(10), M(2.5)), M(7.5));
+  EXPECT_EQ(SaturatingDifference(M(100000), M(25000)), M(75000));
   EXPECT_EQ(SaturatingDifference(Money::Max(), Money::Min()), Money::Max());
   EXPECT_EQ(SaturatingDifference(Money::Min(), Money::Max()), Money::Min());
   EXPECT_EQ(SaturatingDifference(Money::Min(), M(1)), Money::Min());
