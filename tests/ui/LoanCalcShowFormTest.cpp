@@ -105,6 +105,8 @@ class LoanCalcShowFormTest : public QObject {
   void viewScheduleFollowsTheScheduleWindow();
   void attachedLoanReachesTheScheduleWindow();
   void shownScheduleWindowReappearsInTheNextSession();
+  void typedDateBecomesExactlyThatDate_data();
+  void typedDateBecomesExactlyThatDate();
 
  private:
   template <class T>
@@ -485,6 +487,69 @@ void LoanCalcShowFormTest::shownScheduleWindowReappearsInTheNextSession() {
     next.AttachLoan(WorkedLoan());
     next.show();
     QCOMPARE(next.IsScheduleVisible(), shown);
+  }
+}
+
+void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<bool>("german");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QDate>("expected");  // invalid: refused
+  for (const char* field : {"edCtrDate", "edDateOf1stPmt", "edMortgageDate"}) {
+    const QString name = QLatin1String(field);
+    QTest::newRow(qPrintable(name + " U.S."))
+        << name << false << "01/15/2027" << QDate(2027, 1, 15);
+    QTest::newRow(qPrintable(name + " U.S. December"))
+        << name << false << "12/31/2026" << QDate(2026, 12, 31);
+    QTest::newRow(qPrintable(name + " German"))
+        << name << true << "15.01.2027" << QDate(2027, 1, 15);
+    QTest::newRow(qPrintable(name + " U.S. impossible"))
+        << name << false << "13/45/2026" << QDate();
+    QTest::newRow(qPrintable(name + " German impossible"))
+        << name << true << "31.02.2027" << QDate();
+  }
+}
+
+void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate() {
+  QFETCH(QString, field);
+  QFETCH(bool, german);
+  QFETCH(QString, typed);
+  QFETCH(QDate, expected);
+  if (german) {
+    // The window takes its date pattern when it is built.
+    form_.reset();
+    regional_ = std::make_unique<ScopedRegionalSettings>(RegionalSettings::Germany());
+    form_ = std::make_unique<TLoanCalcShowForm>();
+    form_->AttachLoan(WorkedLoan());
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+  Find<QGroupBox>("cbMortgage")->setChecked(true);
+  auto dateOf = [&] {
+    if (field == QLatin1String("edCtrDate")) return Loan().ContractDate();
+    if (field == QLatin1String("edDateOf1stPmt")) return Loan().FirstDueDate();
+    return Loan().MortgageDate();
+  };
+  const TDateTime before = dateOf();
+  const int messages = boxes_->Messages().size();
+
+  auto* edit = Find<QDateEdit>(field.toLatin1().constData());
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, typed);
+  QTest::keyClick(edit, Qt::Key_Tab);
+
+  if (expected.isValid()) {
+    QCOMPARE(dateOf(), EncodeDate(expected.year(), static_cast<unsigned>(expected.month()),
+                                  static_cast<unsigned>(expected.day())));
+    QCOMPARE(edit->date(), expected);
+    QCOMPARE(boxes_->Messages().size(), messages);
+  } else {
+    QCOMPARE(dateOf(), before);
+    QCOMPARE(boxes_->Messages().size(), messages + 1);
+    QVERIFY2(boxes_->Messages().last().contains(typed), qPrintable(boxes_->Messages().last()));
+    QCOMPARE(edit->date(), QDate(1899, 12, 30).addDays(static_cast<qint64>(before)));
   }
 }
 
