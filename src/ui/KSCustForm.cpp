@@ -105,8 +105,13 @@ std::string TKSCustForm::PlacementSection() const {
   return FormClassName().toStdString() + "\\FormSetup";
 }
 
+std::string TKSCustForm::SettingsClassName() const {
+  return className_.empty() ? FormClassName().toStdString() : className_;
+}
+
 void TKSCustForm::Loaded() {
   loaded_ = true;
+  className_ = FormClassName().toStdString();
   section_ = PlacementSection();
   UpdateHelpButton();
   RestorePlacement();
@@ -194,6 +199,7 @@ void TKSCustForm::setVisible(bool visible) {
     if (!loaded_) {
       Loaded();
       if (position_ == TFormPosition::poScreenCenter) CenterOnScreen();
+      if (position_ == TFormPosition::poBelowOwner) PlaceBelowOwner();
     }
   }
   QMainWindow::setVisible(visible);
@@ -211,6 +217,33 @@ void TKSCustForm::CenterOnScreen() {
   QRect frame(QPoint(), size());
   frame.moveCenter(available.center());
   move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+void TKSCustForm::PlaceBelowOwner() {
+  QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (owner == nullptr || !owner->isVisible()) {
+    CenterOnScreen();
+    return;
+  }
+  QScreen* screen = owner->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  ensurePolished();
+  layout()->activate();
+  if (!testAttribute(Qt::WA_Resized)) adjustSize();
+  // Outer sizes: the owner's frame is known, this window's is not yet; take
+  // the owner's frame as the likely one.
+  const QRect ownerFrame = owner->frameGeometry();
+  const QSize frameExtra = ownerFrame.size() - owner->size();
+  QRect frame(QPoint(ownerFrame.left(), ownerFrame.bottom() + 1), size() + frameExtra);
+  const QRect available = screen->availableGeometry();
+  // Inside the available area: up when it would leave it at the bottom,
+  // and never above or left of it.
+  if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+  if (frame.right() > available.right()) frame.moveRight(available.right());
+  frame.moveTop(std::max(frame.top(), available.top()));
+  frame.moveLeft(std::max(frame.left(), available.left()));
+  move(frame.topLeft());
 }
 
 void TKSCustForm::showEvent(QShowEvent* event) {

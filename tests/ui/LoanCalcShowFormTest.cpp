@@ -18,6 +18,7 @@
 #include "common/NumberText.h"
 #include "common/RegionalSettings.h"
 #include "engine/LoanCalculator.h"
+#include "settings/RegIniFileKS.h"
 #include "ui/LoanCalcShowForm.h"
 #include "ui/PmtScheduleForm.h"
 #include "ui/UiTestSupport.h"
@@ -75,6 +76,14 @@ class ShowCounter : public QObject {
   }
 };
 
+// A window derived with a class name of its own, as a main window is.
+class TDerivedCalcForm : public TLoanCalcShowForm {
+  Q_OBJECT
+
+ public:
+  using TLoanCalcShowForm::TLoanCalcShowForm;
+};
+
 }  // namespace
 
 class LoanCalcShowFormTest : public QObject {
@@ -105,6 +114,8 @@ class LoanCalcShowFormTest : public QObject {
   void viewScheduleFollowsTheScheduleWindow();
   void attachedLoanReachesTheScheduleWindow();
   void shownScheduleWindowReappearsInTheNextSession();
+  void derivedWindowKeepsItsScheduleSettingUnderItsOwnName();
+  void scheduleWindowFirstAppearsBelowItsOwnerInsideTheScreen();
   void typedDateBecomesExactlyThatDate_data();
   void typedDateBecomesExactlyThatDate();
 
@@ -490,6 +501,67 @@ void LoanCalcShowFormTest::shownScheduleWindowReappearsInTheNextSession() {
   }
 }
 
+void LoanCalcShowFormTest::derivedWindowKeepsItsScheduleSettingUnderItsOwnName() {
+  ScopedProduct product;
+  {
+    TDerivedCalcForm form;
+    form.AttachLoan(WorkedLoan());
+    form.show();
+    form.SetScheduleVisible(true);
+    form.close();
+  }
+  // Read at load under the derived class's name, so written there too.
+  QVERIFY(product.Key().ReadBool("TDerivedCalcForm", "ViewSchedule", false));
+  QVERIFY(!product.Key().ValueExists("TLoanCalcShowForm", "ViewSchedule"));
+  TDerivedCalcForm next;
+  next.AttachLoan(WorkedLoan());
+  next.show();
+  QVERIFY(next.IsScheduleVisible());
+}
+
+void LoanCalcShowFormTest::scheduleWindowFirstAppearsBelowItsOwnerInsideTheScreen() {
+  ScopedProduct product;
+  const QRect available = form_->screen()->availableGeometry();
+  struct Case {
+    const char* name;
+    int ownerTop;
+    bool stored;
+  };
+  for (const Case& c : {Case{"room below", available.top() + 10, false},
+                        Case{"owner at the bottom", available.bottom() - 100, false},
+                        Case{"stored placement", available.top() + 10, true}}) {
+    if (c.stored) {
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Top", 33);
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Left", 44);
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Height", 200);
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Width", 300);
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "State", 0);
+    }
+    TLoanCalcShowForm form;
+    form.AttachLoan(WorkedLoan());
+    form.move(available.left() + 20, c.ownerTop);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.SetScheduleVisible(true);
+    TPmtScheduleForm* schedule = form.ScheduleForm();
+    QVERIFY2(QTest::qWaitForWindowExposed(schedule), c.name);
+    const QRect owner = form.frameGeometry();
+    const QRect placed = schedule->frameGeometry();
+    if (c.stored) {
+      QCOMPARE(schedule->pos(), QPoint(44, 33));
+      continue;
+    }
+    QVERIFY2(available.contains(placed.topLeft()) && placed.bottom() <= available.bottom(), c.name);
+    QCOMPARE(placed.left(), owner.left());
+    QCOMPARE(schedule->width(), form.width());
+    if (owner.bottom() + placed.height() <= available.bottom()) {
+      QCOMPARE(placed.top(), owner.bottom() + 1);
+    } else {
+      QCOMPARE(placed.bottom(), available.bottom());
+    }
+  }
+}
+
 void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<bool>("german");
@@ -518,6 +590,7 @@ void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate() {
   if (german) {
     // The window takes its date pattern when it is built.
     form_.reset();
+    regional_.reset();
     regional_ = std::make_unique<ScopedRegionalSettings>(RegionalSettings::Germany());
     form_ = std::make_unique<TLoanCalcShowForm>();
     form_->AttachLoan(WorkedLoan());
