@@ -23,6 +23,8 @@ constexpr int kStateMinimized = 1;
 constexpr int kStateMaximized = 2;
 // Smaller stored sizes are taken for damaged values.
 constexpr int kSmallestSize = 20;
+// A window placed below its owner is not made shorter than this to fit.
+constexpr int kSmallestHeightBelowOwner = 150;
 
 QRect PrimaryScreenGeometry() {
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -237,6 +239,16 @@ void TKSCustForm::PlaceBelowOwner() {
   const QSize frameExtra = ownerFrame.size() - owner->size();
   QRect frame(QPoint(ownerFrame.left(), ownerFrame.bottom() + 1), size() + frameExtra);
   const QRect available = screen->availableGeometry();
+  // A window the user may make shorter is made shorter to fit below its
+  // owner, down to a few lines; only then does it move up over the owner.
+  if (frame.bottom() > available.bottom() && IsSizeable()) {
+    const int fitting = available.bottom() - frame.top() + 1 - frameExtra.height();
+    const int height = std::max(fitting, kSmallestHeightBelowOwner);
+    if (height < this->height()) {
+      resize(width(), height);  // no smaller than the layout allows
+      frame.setHeight(this->height() + frameExtra.height());
+    }
+  }
   // Inside the available area: up when it would leave it at the bottom,
   // and never above or left of it.
   if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());

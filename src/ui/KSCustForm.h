@@ -59,8 +59,9 @@ enum class TFormBorderStyle {
 enum class TFormPosition {
   poDesigned,      // where the constructor put it (move)
   poScreenCenter,  // centred on the primary screen
-  poBelowOwner,    // right below its owner window, moved inside the screen's
-                   // available area where it would leave it
+  poBelowOwner,    // right below its owner window; where the screen's
+                   // available area ends too soon, a sizeable window is
+                   // made shorter (to a few lines) and only then moved up
 };
 
 class TKSCustForm : public QMainWindow {

@@ -520,16 +520,16 @@ void LoanCalcShowFormTest::derivedWindowKeepsItsScheduleSettingUnderItsOwnName()
 }
 
 void LoanCalcShowFormTest::scheduleWindowFirstAppearsBelowItsOwnerInsideTheScreen() {
-  ScopedProduct product;
   const QRect available = form_->screen()->availableGeometry();
   struct Case {
     const char* name;
-    int ownerTop;
+    int roomBelow;  // between the owner and the end of the available area
     bool stored;
   };
-  for (const Case& c : {Case{"room below", available.top() + 10, false},
-                        Case{"owner at the bottom", available.bottom() - 100, false},
-                        Case{"stored placement", available.top() + 10, true}}) {
+  for (const Case& c : {Case{"room below", 400, false}, Case{"little room below", 200, false},
+                        Case{"no room below", 40, false}, Case{"stored placement", 400, true}}) {
+    // Each case is a first start: the placement the last one saved is gone.
+    ScopedProduct product;
     if (c.stored) {
       product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Top", 33);
       product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Left", 44);
@@ -539,9 +539,11 @@ void LoanCalcShowFormTest::scheduleWindowFirstAppearsBelowItsOwnerInsideTheScree
     }
     TLoanCalcShowForm form;
     form.AttachLoan(WorkedLoan());
-    form.move(available.left() + 20, c.ownerTop);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // As much of the room asked for as the screen has.
+    const int room = std::min(c.roomBelow, available.height() - form.frameGeometry().height() - 1);
+    form.move(available.left() + 20, available.bottom() + 1 - form.frameGeometry().height() - room);
     form.SetScheduleVisible(true);
     TPmtScheduleForm* schedule = form.ScheduleForm();
     QVERIFY2(QTest::qWaitForWindowExposed(schedule), c.name);
@@ -554,8 +556,11 @@ void LoanCalcShowFormTest::scheduleWindowFirstAppearsBelowItsOwnerInsideTheScree
     QVERIFY2(available.contains(placed.topLeft()) && placed.bottom() <= available.bottom(), c.name);
     QCOMPARE(placed.left(), owner.left());
     QCOMPARE(schedule->width(), form.width());
-    if (owner.bottom() + placed.height() <= available.bottom()) {
+    QCOMPARE(available.bottom() - owner.bottom(), room);
+    if (room >= std::max(150, schedule->minimumSizeHint().height())) {
+      // Below the owner, made shorter where the screen ends too soon.
       QCOMPARE(placed.top(), owner.bottom() + 1);
+      QVERIFY2(placed.height() <= room, c.name);
     } else {
       QCOMPARE(placed.bottom(), available.bottom());
     }
