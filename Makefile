@@ -4,6 +4,7 @@
 #   make test-sanitize  the same under AddressSanitizer and UBSan
 #   make bench          build and run the benchmarks
 #   make format         format the sources with clang-format
+#   make format-check   fail when a source is not formatted as .clang-format says
 #   make fuzz           fuzz the document loader for FUZZ_SECONDS (clang, libFuzzer)
 # Each first installs any missing system packages (scripts/install-deps).
 
@@ -17,8 +18,12 @@ FUZZ_TARGET ?= document_fuzz
 FUZZ_SEED ?= 0
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+# The clang-format of the installed clang (scripts/install-deps installs it):
+# another version formats the same file differently.
+CLANG_MAJOR := $(shell clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+CLANG_FORMAT ?= $(if $(CLANG_MAJOR),clang-format-$(CLANG_MAJOR),clang-format)
 
-.PHONY: all deps build build-sanitize test test-sanitize bench run format fuzz clean
+.PHONY: all deps build build-sanitize test test-sanitize bench run format format-check fuzz clean
 
 all: build
 
@@ -52,8 +57,12 @@ bench: build
 run: build
 	$(BUILD_DIR)/src/ui/ozmira
 
-format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+format: deps
+	@git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) -i
+
+# Lists every line that differs and fails; `make format` mends them.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) --dry-run --Werror
 
 # The harnesses run on a fresh copy of the seed corpus (the example documents
 # and tests/fuzz/corpus), so what a run adds stays in $(FUZZ_DIR). A finding

@@ -44,7 +44,7 @@ BENCHMARK(BM_EncodeDecodeDate);
 // end start is the case that clips days.
 void BM_AddPeriodsMonthly(benchmark::State& state) {
   TUnitPeriod monthly;
-  monthly.SetAsInteger(8193);
+  monthly.SetAsInteger(kMonthlyPeriod);
   const TDateTime start = EncodeDate(2024, 1, 31);
   int n = 0;
   for (auto _ : state) {

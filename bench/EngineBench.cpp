@@ -3,6 +3,7 @@
 // on every change of the dates, count or frequencies.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "common/Dates.h"
@@ -114,6 +115,58 @@ void BM_StraightforwardPass(benchmark::State& state) {
 BENCHMARK(BM_StraightforwardPass)
     ->ArgNames({"rows", "accumulate"})
     ->ArgsProduct({{360, 4095, 16380}, {0, 1}});
+
+// Everything that lists payments (the command line, the schedule grid, the
+// printed schedule) asks PaymentRow(1), PaymentRow(2), ... in turn. Listing
+// them all must cost a small fraction of one amortization pass: the counter
+// "of a pass" is the listing's time over the pass's, both measured in the
+// same run.
+//
+// Observers list the payments after the loan amortized its rows (a loan
+// recomputes before it notifies): that is "change" 0. With "change" 1 each
+// listing follows a change of the rows that no amortization followed (a
+// payment mark taken off a row and put back), the dearer case that a
+// listing inside a batch meets.
+void BM_ListPaymentRows(benchmark::State& state) {
+  ScopedRegionalSettings us(RegionalSettings::UnitedStates());
+  const int rows = static_cast<int>(state.range(0));
+  const bool changed = state.range(1) != 0;
+  TLoanHistory loan;
+  BuildSchedule(loan, rows, false);
+  THistoryRow& marked = *loan.Hist().Items(1);
+  const auto list = [&] {
+    if (changed) {
+      marked.SetFlags({});
+      marked.SetFlags({rtPayment});
+    }
+    int listed = 0;
+    for (int n = 1; loan.PaymentRow(n) != nullptr; ++n) ++listed;
+    return listed;
+  };
+
+  using Clock = std::chrono::steady_clock;
+  const auto secondsOf = [](int repeats, const auto& work) {
+    work();  // warm
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < repeats; ++i) work();
+    return std::chrono::duration<double>(Clock::now() - start).count() / repeats;
+  };
+  const double pass = secondsOf(50, [&] { loan.Recalculate(); });
+
+  std::int64_t listings = 0;
+  const Clock::time_point start = Clock::now();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(list());
+    ++listings;
+  }
+  const double listing =
+      std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(listings);
+  state.counters["of a pass"] = listing / pass;
+}
+BENCHMARK(BM_ListPaymentRows)
+    ->ArgNames({"rows", "change"})
+    ->ArgsProduct({{4095, 16380}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // 4095 monthly payments compounded daily: the rows grow day by day until
 // "Too many compound periods!" stops the marking at 16381 rows. The message

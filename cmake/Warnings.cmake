@@ -6,3 +6,10 @@ function(ozmira_target_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# ozmira_target_conversion_warnings(target): implicit conversions that may
+# change a value are errors too. For the standard-library layers, where money
+# counts, day numbers and extended reals meet.
+function(ozmira_target_conversion_warnings target)
+  target_compile_options(${target} PRIVATE -Wconversion)
+endfunction()

@@ -47,6 +47,7 @@ TCollectionItem* TCollection::Add() {
   std::unique_ptr<TCollectionItem> item = CreateItem();
   item->collection_ = this;
   items_.push_back(std::move(item));
+  ++generation_;
   Changed();
   return items_.back().get();
 }
@@ -55,6 +56,7 @@ void TCollection::Delete(int index) {
   Items(index);  // range check
   std::unique_ptr<TCollectionItem> item = std::move(items_[static_cast<size_t>(index)]);
   items_.erase(items_.begin() + index);
+  ++generation_;
   item->collection_ = nullptr;
   item.reset();
   Changed();
@@ -68,6 +70,7 @@ void TCollection::DeleteRange(int index, int count) {
   std::vector<std::unique_ptr<TCollectionItem>> removed(std::make_move_iterator(first),
                                                         std::make_move_iterator(first + count));
   items_.erase(first, first + count);
+  ++generation_;
   for (auto& item : removed) item->collection_ = nullptr;
   removed.clear();
   Changed();
@@ -92,6 +95,7 @@ void TCollection::Move(int from, int to) {
   std::unique_ptr<TCollectionItem> item = std::move(items_[static_cast<size_t>(from)]);
   items_.erase(items_.begin() + from);
   items_.insert(items_.begin() + to, std::move(item));
+  ++generation_;
   Changed();
 }
 

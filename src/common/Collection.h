@@ -3,6 +3,7 @@
 // between BeginUpdate and EndUpdate.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,11 @@ class TCollection : public TPersistent {
   virtual void EndUpdate();
   int UpdateCount() const { return updateCount_; }
 
+  // Changes whenever an item is added, deleted or moved, also inside an
+  // update, when no report goes out: what indexes the items can tell by it
+  // that they are out of date.
+  std::uint64_t Generation() const { return generation_; }
+
  protected:
   virtual std::unique_ptr<TCollectionItem> CreateItem() = 0;
   // Told of every change: item is the changed item, or nullptr when the list
@@ -67,6 +73,7 @@ class TCollection : public TPersistent {
 
   std::vector<std::unique_ptr<TCollectionItem>> items_;
   int updateCount_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace ozmira

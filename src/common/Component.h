@@ -22,7 +22,7 @@ class TComponent : public TPersistent {
 
   TComponent* Owner() const { return owner_; }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
-  TComponent* Components(int index) const { return components_.at(index); }
+  TComponent* Components(int index) const { return components_.at(static_cast<size_t>(index)); }
 
   bool IsLoading() const { return loading_; }
   bool IsDestroying() const { return destroying_; }

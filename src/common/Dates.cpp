@@ -1,5 +1,6 @@
 #include "common/Dates.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -98,7 +99,26 @@ std::string FormatDatePattern(TDateTime date, const std::string& pattern) {
 }
 
 std::string FormatDate(TDateTime date) {
-  return FormatDatePattern(date, Regional().shortDateFormat);
+  return FormatDatePattern(date, ShortDateFormat());
+}
+
+std::string ShortDateFormat() {
+  return WithFourDigitYear(Regional().shortDateFormat);
+}
+
+std::string WithFourDigitYear(const std::string& pattern) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size();) {
+    if (pattern[i] != 'y') {
+      out += pattern[i++];
+      continue;
+    }
+    size_t n = 0;
+    while (i + n < pattern.size() && pattern[i + n] == 'y') ++n;
+    out.append(std::max<size_t>(n, 4), 'y');
+    i += n;
+  }
+  return out;
 }
 
 }  // namespace ozmira

@@ -34,6 +34,11 @@ TDateTime Today();
 
 // The date in the regional short date format.
 std::string FormatDate(TDateTime date);
+// The regional short date pattern with every one- or two-digit year made a
+// four-digit one; every other part stays. Dates span centuries here (a
+// schedule can end in 2105), and "05" would read as 2005.
+std::string ShortDateFormat();
+std::string WithFourDigitYear(const std::string& pattern);
 // A date in a d/dd/M/MM/yy/yyyy pattern; any other character is copied.
 std::string FormatDatePattern(TDateTime date, const std::string& pattern);
 

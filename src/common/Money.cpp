@@ -27,21 +27,8 @@ Money Money::FromReal(long double value) {
   return Money::FromCount(std::llrint(scaled));
 }
 
-Money operator+(Money a, Money b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a.count_, b.count_, &sum)) throw EInvalidOp();
-  return Money::FromCount(sum);
-}
-
-Money operator-(Money a, Money b) {
-  std::int64_t difference = 0;
-  if (__builtin_sub_overflow(a.count_, b.count_, &difference)) throw EInvalidOp();
-  return Money::FromCount(difference);
-}
-
-Money Money::operator-() const {
-  if (count_ == INT64_MIN) throw EInvalidOp();
-  return FromCount(-count_);
+void Money::RaiseOverflow() {
+  throw EInvalidOp();
 }
 
 Money RoundMoneyBySteps(Money money) {

@@ -36,16 +36,48 @@ class Money {
   friend constexpr bool operator==(Money a, Money b) = default;
   friend constexpr auto operator<=>(Money a, Money b) = default;
 
-  // Overflow raises EInvalidOp, as the extended-precision sum would.
-  friend Money operator+(Money a, Money b);
-  friend Money operator-(Money a, Money b);
-  Money operator-() const;
+  // Exact, and checked: overflow raises EInvalidOp, as the extended-precision
+  // sum would. Inline, since the amortization makes a dozen of them per row.
+  friend Money operator+(Money a, Money b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a.count_, b.count_, &sum)) [[unlikely]]
+      RaiseOverflow();
+    return FromCount(sum);
+  }
+  friend Money operator-(Money a, Money b) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a.count_, b.count_, &difference)) [[unlikely]]
+      RaiseOverflow();
+    return FromCount(difference);
+  }
+  Money operator-() const { return Money() - *this; }
   Money& operator+=(Money other) { return *this = *this + other; }
   Money& operator-=(Money other) { return *this = *this - other; }
 
  private:
+  // Throws EInvalidOp (kept out of line, so this header needs no exceptions).
+  [[noreturn]] static void RaiseOverflow();
+
   std::int64_t count_ = 0;
 };
+
+// |money| in ten-thousandths, unsigned: the most negative money has a
+// magnitude too.
+constexpr std::uint64_t Magnitude(Money money) {
+  const std::int64_t count = money.Count();
+  return count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count)
+                   : static_cast<std::uint64_t>(count);
+}
+
+// a - b, held at the ends of the money range instead of overflowing: for
+// residuals and stand-in values that must never fail.
+constexpr Money SaturatingDifference(Money a, Money b) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(a.Count(), b.Count(), &difference)) {
+    return Money::FromCount(difference);
+  }
+  return a < b ? Money::Min() : Money::Max();
+}
 
 // Rounds to the currency decimals D of the regional settings, halves away
 // from zero. The steps run in extended precision exactly as the amounts have

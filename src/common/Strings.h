@@ -14,7 +14,6 @@ std::string RepeatText(const std::string& text, int count);
 std::string JoinNonEmpty(const std::string& a, const std::string& separator,
                          const std::string& b);
 std::string Trim(const std::string& text);
-std::string UpperCase(std::string text);
 std::string LowerCase(std::string text);
 // ASCII case-insensitive comparisons (names, keys, display texts).
 bool SameText(const std::string& a, const std::string& b);

@@ -5,30 +5,6 @@
 
 namespace ozmira {
 
-namespace {
-
-// Runs body inside the loan's batch (when there is a loan), ending the batch
-// also when body fails; body's exception is the one that propagates.
-template <class Body>
-THistoryRow* InLoanBatch(TLoanHistory* loan, Body body) {
-  if (loan == nullptr) return body();
-  loan->BeginUpdate();
-  THistoryRow* row = nullptr;
-  try {
-    row = body();
-  } catch (...) {
-    try {
-      loan->EndUpdate();
-    } catch (...) {
-    }
-    throw;
-  }
-  loan->EndUpdate();
-  return row;
-}
-
-}  // namespace
-
 Money TCustomHistory::DefaultEscrowPayment() const {
   throw EProgramError("Program Error: TCustomHistory.GetDefaultEscrowPayment has not been checked");
 }
@@ -89,6 +65,13 @@ THistoryRow* TCustomHistory::EnsureRow(THistoryRowTypes flags, TDateTime date) {
   return row;
 }
 
+void TCustomHistory::RebuildPaymentIndex() const {
+  auto& self = const_cast<TCustomHistory&>(*this);
+  self.BeginPaymentIndex();
+  for (int i = 0; i < Count(); ++i) self.AddToPaymentIndex(*Items(i));
+  self.EndPaymentIndex();
+}
+
 std::unique_ptr<TCollectionItem> TCustomHistory::CreateItem() {
   return std::make_unique<THistoryRow>();
 }
@@ -101,11 +84,13 @@ Money THistory::DefaultEscrowPayment() const {
 }
 
 THistoryRow* THistory::Add() {
-  return InLoanBatch(Loan(), [this] { return TCustomHistory::Add(); });
+  if (Loan() == nullptr) return TCustomHistory::Add();
+  return InBatch(*Loan(), [this] { return TCustomHistory::Add(); });
 }
 
 THistoryRow* THistory::InsertDated(int index, TDateTime date) {
-  return InLoanBatch(Loan(), [&] { return TCustomHistory::InsertDated(index, date); });
+  if (Loan() == nullptr) return TCustomHistory::InsertDated(index, date);
+  return InBatch(*Loan(), [&] { return TCustomHistory::InsertDated(index, date); });
 }
 
 void THistory::Update(TCollectionItem* item) {

@@ -9,7 +9,9 @@
 // loan batches), and the escrow default comes from the loan.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "common/Collection.h"
 #include "common/Dates.h"
@@ -53,11 +55,55 @@ class TCustomHistory : public TCollection {
   // when there is none; `flags` are added to its flags.
   THistoryRow* EnsureRow(THistoryRowTypes flags, TDateTime date);
 
+  // The n-th row (from 1) that carries rtPayment; nullptr when there are
+  // fewer (or n < 1). Whatever lists the payments asks for them one by one,
+  // so this is constant time: the payment rows are indexed, and the index
+  // is built anew at the first question after a row was added, deleted or
+  // moved or a row's payment mark changed.
+  THistoryRow* PaymentRow(int n) const {
+    IndexPaymentRows();
+    return n >= 1 && n <= static_cast<int>(paymentRows_.size())
+               ? paymentRows_[static_cast<size_t>(n - 1)]
+               : nullptr;
+  }
+  int PaymentRowCount() const {
+    IndexPaymentRows();
+    return static_cast<int>(paymentRows_.size());
+  }
+
  protected:
   std::unique_ptr<TCollectionItem> CreateItem() override;
 
  private:
+  friend class THistoryRow;
+  // The amortization passes every row anyway: it builds the index on its
+  // way, so that listing the payments after it costs only the look-ups.
+  friend class TLoanHistory;
+
+  // Told by a row whose rtPayment mark changed, which no report says.
+  void PaymentMarkChanged() { paymentIndexStale_ = true; }
+  void IndexPaymentRows() const {
+    if (paymentIndexStale_ || indexedGeneration_ != Generation()) RebuildPaymentIndex();
+  }
+  void RebuildPaymentIndex() const;
+  // Building the index row by row: Begin, every payment row in order, End.
+  // An index begun and not ended stays out of date.
+  void BeginPaymentIndex() {
+    paymentIndexStale_ = true;
+    paymentRows_.clear();
+  }
+  void AddToPaymentIndex(THistoryRow& row) {
+    if (row.Flags().Contains(rtPayment)) paymentRows_.push_back(&row);
+  }
+  void EndPaymentIndex() {
+    indexedGeneration_ = Generation();
+    paymentIndexStale_ = false;
+  }
+
   TLoanHistory* loan_;
+  mutable std::vector<THistoryRow*> paymentRows_;
+  mutable std::uint64_t indexedGeneration_ = 0;
+  mutable bool paymentIndexStale_ = true;
 };
 
 class THistory : public TCustomHistory {

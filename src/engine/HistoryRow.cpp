@@ -83,8 +83,16 @@ void THistoryRow::SetDraw(Money value) {
 
 void THistoryRow::SetFlags(THistoryRowTypes flags) {
   const bool compoundChanged = flags.Contains(rtCompound) != flags_.Contains(rtCompound);
-  flags_ = flags;
+  StoreFlags(flags);
   if (compoundChanged) Report();
+}
+
+void THistoryRow::StoreFlags(THistoryRowTypes flags) {
+  const bool paymentChanged = flags.Contains(rtPayment) != flags_.Contains(rtPayment);
+  flags_ = flags;
+  if (paymentChanged) {
+    if (TCustomHistory* history = History()) history->PaymentMarkChanged();
+  }
 }
 
 void THistoryRow::SetPrepaidInterest(Money value) {
@@ -134,7 +142,7 @@ void THistoryRow::SetDescription(const std::string& text) {
 }
 
 void THistoryRow::Reset() {
-  flags_ = THistoryRowTypes();
+  StoreFlags(THistoryRowTypes());
   hasRate_ = false;
   rate_ = 0;
   hasEscrow_ = false;
@@ -158,7 +166,7 @@ TCustomHistory* THistoryRow::History() const {
 
 void THistoryRow::Assign(const TPersistent& source) {
   if (const auto* row = dynamic_cast<const THistoryRow*>(&source)) {
-    flags_ = row->flags_;
+    StoreFlags(row->flags_);
     date_ = row->date_;
     prepaidInterest_ = row->prepaidInterest_;
     regularPmt_ = row->regularPmt_;

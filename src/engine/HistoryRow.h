@@ -109,6 +109,9 @@ class THistoryRow : public TCollectionItem {
   friend class TLoanHistory;
 
   void Report() { Changed(false); }
+  // Tells the history when the payment mark comes or goes: its index of the
+  // payment rows is out of date then.
+  void StoreFlags(THistoryRowTypes flags);
   Money DefaultEscrow() const;
 
   THistoryRowTypes flags_;

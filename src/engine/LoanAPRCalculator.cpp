@@ -22,19 +22,14 @@ long double TLoanAPRCalculator::Compute() {
   if (source_ == nullptr) {
     throw EProgramError("Program Error: TLoanAPRCalculator.Compute has no source loan");
   }
-  BeginUpdate();
-  try {
+  InBatch(*this, [this] {
     targetLastPayment_ = source_->LastPayment();
     CopyTerms(*source_);
     CopyRows(*source_);
     // The copied rows are the schedule; the terms must not rebuild them.
     SetState(lsConstruction);
     SetNeedsGenerate(false);
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
   SolveRate([this] { return Residual(targetLastPayment_, LastPayment()); });
   return Rate();
 }

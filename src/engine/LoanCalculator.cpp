@@ -25,26 +25,6 @@ Money Hundredths(std::int64_t count) {
   return Money::FromCount(count * 100);
 }
 
-std::uint64_t Magnitude(Money value) {
-  const std::int64_t count = value.Count();
-  return count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count)
-                   : static_cast<std::uint64_t>(count);
-}
-
-// Runs body with the loan's notifications held; the hold is released also
-// when body fails.
-template <class Body>
-void HoldingNotify(TLoanSet& loan, Body&& body) {
-  loan.DisableNotify();
-  try {
-    body();
-  } catch (...) {
-    loan.EnableNotify();
-    throw;
-  }
-  loan.EnableNotify();
-}
-
 }  // namespace
 
 TLoanCalculator::TLoanCalculator(TComponent* owner) : TLoanRateCalculator(owner) {
@@ -405,14 +385,12 @@ void TLoanCalculator::SearchNoPmts() {
 
 void TLoanCalculator::SolveShortDue() {
   const int count = NoPmts();
-  try {
-    SetNoPmts(AmortizedIn());
-    SolvePayment();
-  } catch (...) {
-    SetNoPmts(count);
-    throw;
-  }
-  SetNoPmts(count);
+  RunThenEnd(
+      [this] {
+        SetNoPmts(AmortizedIn());
+        SolvePayment();
+      },
+      [this, count] { SetNoPmts(count); });
 }
 
 // ---- Recomputation ------------------------------------------------------------------
@@ -444,16 +422,11 @@ void TLoanCalculator::SaveToFile(TCustomFileType& file, const std::string& secti
 
 void TLoanCalculator::LoadFromFile(TCustomFileType& file, const std::string& section) {
   TLoanRateCalculator::LoadFromFile(file, section);
-  BeginUpdate();
-  try {
+  InBatch(*this, [&] {
     SetDueMode(file.ReadDueMode(dueMode_));
     SetWhatToCalc(file.ReadWhatToCalc(whatToCalc_));
     if (dueMode_ == dmShort) SetAmortizedIn(file.ReadInteger(section, "AmortizedIn", 0));
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
 }
 
 }  // namespace ozmira

@@ -12,17 +12,13 @@
 
 namespace ozmira {
 
-namespace {
-constexpr int kMonthly = 8193;
-}  // namespace
-
 TLoanGenerator::TLoanGenerator(TComponent* owner)
     : TLoanHistory(owner),
       paymentFrequency_(std::make_unique<TUnitPeriod>()),
       compoundFrequency_(std::make_unique<TUnitPeriod>()) {
   contractDate_ = Today();
-  paymentFrequency_->SetAsInteger(kMonthly);
-  compoundFrequency_->SetAsInteger(kMonthly);
+  paymentFrequency_->SetAsInteger(kMonthlyPeriod);
+  compoundFrequency_->SetAsInteger(kMonthlyPeriod);
   paymentFrequency_->SetOnChange([this](TUnitPeriod&) { PeriodChanged(); });
   compoundFrequency_->SetOnChange([this](TUnitPeriod&) { PeriodChanged(); });
   firstDueDate_ = contractDate_;
@@ -37,24 +33,7 @@ TLoanGenerator::~TLoanGenerator() {
   compoundFrequency_.reset();
 }
 
-// ---- Generator batch -------------------------------------------------------------
-
-void TLoanGenerator::BeginGeneratorBatch() {
-  ++generatorDepth_;
-  BeginUpdate();
-}
-
-void TLoanGenerator::EndGeneratorBatch(bool failed) {
-  try {
-    EndUpdate();
-  } catch (...) {
-    --generatorDepth_;
-    // The batch's own failure is the one worth reporting.
-    if (failed) return;
-    throw;
-  }
-  --generatorDepth_;
-}
+// ---- Rows and terms -----------------------------------------------------------------
 
 bool TLoanGenerator::RowsFollowTerms() const {
   return !IsLoading() && state_ == lsConstruction && !needsGenerate_;
@@ -201,15 +180,10 @@ void TLoanGenerator::SetState(TLoanState state) {
 void TLoanGenerator::SetHist(const TCustomHistory& source) {
   THistory& hist = Hist();
   if (&source == &hist) return;
-  BeginUpdate();
-  try {
+  InBatch(*this, [&] {
     hist.Clear();
     for (int i = 0; i < source.Count(); ++i) hist.Add()->Assign(*source.Items(i));
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
 }
 
 std::string TLoanGenerator::AmortizationMethodName() const {
@@ -350,22 +324,17 @@ void TLoanGenerator::DataChanged() {
     // Generate's batch would recompute and notify by itself, and the rest of
     // this recomputation would then do it all again: hold it to once.
     BeginUpdate();
+    const ScopeGuard end([this] { EndUpdateWithoutChange(); });
     Generate();
-    EndUpdateWithoutChange();
   }
   TLoanHistory::DataChanged();
 }
 
 void TLoanGenerator::Loaded() {
-  DisableNotify();
-  try {
+  HoldingNotify(*this, [this] {
     TLoanHistory::Loaded();
     if (state_ == lsConstruction) Generate();
-  } catch (...) {
-    EnableNotify();
-    throw;
-  }
-  EnableNotify();
+  });
 }
 
 void TLoanGenerator::Clear() {
@@ -411,8 +380,7 @@ void TLoanGenerator::SaveToFile(TCustomFileType& file, const std::string& sectio
 
 void TLoanGenerator::LoadFromFile(TCustomFileType& file, const std::string& section) {
   TLoanHistory::LoadFromFile(file, section);
-  BeginUpdate();
-  try {
+  InBatch(*this, [&] {
     file.SetStatus(translate("Engine", "Loading Initial Loan Parameters..."));
     // The rows just read (if any) must survive the terms being read into
     // them; whether they are rebuilt is decided by the stored state below.
@@ -434,11 +402,7 @@ void TLoanGenerator::LoadFromFile(TCustomFileType& file, const std::string& sect
     if (file.ReadInteger(section, "State", 0) != static_cast<int>(lsPermanent)) {
       SetState(lsConstruction);
     }
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
 }
 
 }  // namespace ozmira

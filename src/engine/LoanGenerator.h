@@ -21,9 +21,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/Dates.h"
 #include "common/Money.h"
+#include "common/ScopeGuard.h"
 #include "engine/LoanHistory.h"
 #include "engine/LoanTypes.h"
 #include "engine/UnitPeriod.h"
@@ -32,10 +34,9 @@ namespace ozmira {
 
 class TLoanGenerator : public TLoanHistory {
  public:
-  // The largest number of payments, and of rows once compounding rows are
-  // added.
+  // The largest number of payments (kMaxRows, of the rows once compounding
+  // rows are added, comes from the history level).
   static constexpr int kMaxPayments = 4095;
-  static constexpr int kMaxRows = 16380;
 
   // Monthly payments and compounding, contract date today, first due date
   // one month later, no payments: one contract-date row.
@@ -183,7 +184,6 @@ class TLoanGenerator : public TLoanHistory {
   template <class Body>
   void InGeneratorBatch(Body&& body);
 
-  int GeneratorDepth() const { return generatorDepth_; }
   bool NeedsGenerate() const { return needsGenerate_; }
   void SetNeedsGenerate(bool value) { needsGenerate_ = value; }
   // Not loading, lsConstruction and no rebuild pending: a term change must
@@ -193,8 +193,6 @@ class TLoanGenerator : public TLoanHistory {
   void StorePrepaidInterest(Money value) { prepaidInterest_ = value; }
 
  private:
-  void BeginGeneratorBatch();
-  void EndGeneratorBatch(bool failed);
   void PeriodChanged();
   // Sets the RegularPmt of PaymentRow(BalloonPos), when in range.
   void SetBalloonRowPayment(Money payment);
@@ -219,14 +217,10 @@ class TLoanGenerator : public TLoanHistory {
 
 template <class Body>
 void TLoanGenerator::InGeneratorBatch(Body&& body) {
-  BeginGeneratorBatch();
-  try {
-    body();
-  } catch (...) {
-    EndGeneratorBatch(true);
-    throw;
-  }
-  EndGeneratorBatch(false);
+  // The recomputation that ends the batch still counts as the generator's.
+  ++generatorDepth_;
+  const ScopeGuard leave([this] { --generatorDepth_; });
+  InBatch(*this, std::forward<Body>(body));
 }
 
 }  // namespace ozmira

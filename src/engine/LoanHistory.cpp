@@ -13,15 +13,6 @@ namespace ozmira {
 
 namespace {
 
-// a - b, held at the ends of the money range instead of overflowing.
-Money SaturatingDifference(Money a, Money b) {
-  std::int64_t difference = 0;
-  if (!__builtin_sub_overflow(a.Count(), b.Count(), &difference)) {
-    return Money::FromCount(difference);
-  }
-  return a < b ? Money::Min() : Money::Max();
-}
-
 // What the last row is given as its payment when the run could not reach
 // it, from the failing row's opening principal p and interest i. Only a
 // stand-in: the loan is undefined and windows say so.
@@ -38,26 +29,6 @@ void CheckRange(int value, int low, int high) {
   }
 }
 
-// Money sums of the run, with the overflow check of Money's own operators
-// but inline: the run makes a dozen of them per row.
-inline Money Plus(Money a, Money b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a.Count(), b.Count(), &sum)) [[unlikely]]
-    throw EInvalidOp();
-  return Money::FromCount(sum);
-}
-
-inline Money Minus(Money a, Money b) {
-  std::int64_t difference = 0;
-  if (__builtin_sub_overflow(a.Count(), b.Count(), &difference)) [[unlikely]]
-    throw EInvalidOp();
-  return Money::FromCount(difference);
-}
-
-inline Money Negated(Money a) {
-  return Minus(Money(), a);
-}
-
 // The three accounts of a row while it is being worked on.
 struct Accounts {
   Money principalOpening, principalAdded, principalPaid;
@@ -65,23 +36,19 @@ struct Accounts {
   Money prepaidOpening, prepaidAdded, prepaidPaid;
 
   // Opening + Added - Paid, as TAccount::Balance.
-  Money PrincipalBalance() const {
-    return Minus(Plus(principalOpening, principalAdded), principalPaid);
-  }
-  Money InterestBalance() const {
-    return Minus(Plus(interestOpening, interestAdded), interestPaid);
-  }
-  Money PrepaidBalance() const { return Minus(Plus(prepaidOpening, prepaidAdded), prepaidPaid); }
+  Money PrincipalBalance() const { return principalOpening + principalAdded - principalPaid; }
+  Money InterestBalance() const { return interestOpening + interestAdded - interestPaid; }
+  Money PrepaidBalance() const { return prepaidOpening + prepaidAdded - prepaidPaid; }
 
   // Prepaid interest is a credit (a negative prepaid balance) that pays the
   // interest owed as far as it reaches.
   void ApplyPrepaidCredit() {
     const Money credit = PrepaidBalance();
     if (credit.IsZero()) return;
-    const Money x = MinMoney(InterestBalance(), Negated(credit));
+    const Money x = MinMoney(InterestBalance(), -credit);
     if (x.IsZero()) return;
-    prepaidAdded = Plus(prepaidAdded, x);
-    interestPaid = Plus(interestPaid, x);
+    prepaidAdded += x;
+    interestPaid += x;
   }
 
   void StoreInto(THistoryRow& row) const {
@@ -212,8 +179,10 @@ void TLoanHistory::Amortize() {
     THistoryRow* next = count > 0 ? hist_->Items(0) : nullptr;
     // Each date ends one period and starts the next: prepared once.
     TCountDate nextDate = next != nullptr ? calculator.Prepare(next->date_) : TCountDate();
+    hist_->BeginPaymentIndex();
     for (; index < count - 1; ++index) {
       THistoryRow& row = *next;
+      hist_->AddToPaymentIndex(row);
       const TCountDate rowDate = nextDate;
       next = hist_->Items(index + 1);
       nextDate = calculator.Prepare(next->date_);
@@ -226,14 +195,14 @@ void TLoanHistory::Amortize() {
       const Money payment = row.regularPmt_;
       if (!payment.IsZero()) {
         const Money x = MinMoney(payment, accounts.InterestBalance());
-        accounts.interestPaid = Plus(accounts.interestPaid, x);
-        accounts.principalPaid = Plus(accounts.principalPaid, Minus(payment, x));
+        accounts.interestPaid += x;
+        accounts.principalPaid += payment - x;
       }
 
       if (row.flags_.Contains(rtCompound)) {
         const Money x = accounts.InterestBalance();
-        accounts.principalAdded = Plus(accounts.principalAdded, x);
-        accounts.interestPaid = Plus(accounts.interestPaid, x);
+        accounts.principalAdded += x;
+        accounts.interestPaid += x;
       }
 
       if (row.hasRate_) {
@@ -247,7 +216,7 @@ void TLoanHistory::Amortize() {
 
       const Money booked = RoundMoney(Money::FromReal(accrued / 100.0L));
       accrued = accumulateCents_ ? accrued - static_cast<long double>(booked.Count()) / 100.0L : 0;
-      accounts.interestAdded = Plus(accounts.interestAdded, booked);
+      accounts.interestAdded += booked;
       accounts.ApplyPrepaidCredit();
 
       accounts.StoreInto(row);
@@ -260,6 +229,9 @@ void TLoanHistory::Amortize() {
       interest = closingInterest;
     }
 
+    if (count > 0) hist_->AddToPaymentIndex(*next);
+    hist_->EndPaymentIndex();
+
     if (count > 0) {
       THistoryRow& row = *next;
       Accounts accounts = Opened(principal, interest, prepaid);
@@ -268,15 +240,15 @@ void TLoanHistory::Amortize() {
       Money payoff;
       row.regularPmt_ = payoff;
       // All credit left is used, even beyond the interest owed.
-      Money x = Negated(accounts.PrepaidBalance());
-      accounts.prepaidAdded = Plus(accounts.prepaidAdded, x);
-      accounts.interestPaid = Plus(accounts.interestPaid, x);
+      Money x = -accounts.PrepaidBalance();
+      accounts.prepaidAdded += x;
+      accounts.interestPaid += x;
       x = accounts.InterestBalance();
-      accounts.interestPaid = Plus(accounts.interestPaid, x);
-      payoff = Plus(payoff, x);
+      accounts.interestPaid += x;
+      payoff += x;
       x = accounts.PrincipalBalance();
-      accounts.principalPaid = Plus(accounts.principalPaid, x);
-      payoff = Plus(payoff, x);
+      accounts.principalPaid += x;
+      payoff += x;
       accounts.StoreInto(row);
       row.regularPmt_ = payoff;
     }
@@ -329,15 +301,6 @@ Money TLoanHistory::TotalPaymentWithEscrow() const {
   return TotalPayment() + TotalEscrow();
 }
 
-THistoryRow* TLoanHistory::PaymentRow(int n) const {
-  if (n < 1) return nullptr;
-  for (int i = 0; i < hist_->Count(); ++i) {
-    THistoryRow* row = hist_->Items(i);
-    if (row->Flags().Contains(rtPayment) && --n == 0) return row;
-  }
-  return nullptr;
-}
-
 int TLoanHistory::FiscalYearOf(TDateTime date) const {
   const int year = YearOf(date);
   const TDateTime yearEnd = EncodeDate(year, static_cast<unsigned>(fiscalYearEndMonth_),
@@ -349,8 +312,7 @@ int TLoanHistory::FiscalYearOf(TDateTime date) const {
 
 void TLoanHistory::Loaded() {
   // The sources hear of the loaded loan once, when its results are fresh.
-  DisableNotify();
-  try {
+  HoldingNotify(*this, [this] {
     TLoanSet::Loaded();
     Recalculate();
     for (int i = 0; i < hist_->Count(); ++i) {
@@ -360,24 +322,13 @@ void TLoanHistory::Loaded() {
         row.escrow_ = Money();
       }
     }
-  } catch (...) {
-    EnableNotify();
-    throw;
-  }
-  EnableNotify();
+  });
 }
 
 void TLoanHistory::Clear() {
   TLoanSet::Clear();
   // Each deleted row reports itself; recompute once, for all of them.
-  BeginUpdate();
-  try {
-    hist_->Clear();
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  InBatch(*this, [this] { hist_->Clear(); });
 }
 
 // ---- Loan file ----------------------------------------------------------------------
@@ -386,9 +337,6 @@ namespace {
 
 // The rows live in a section of their own, whatever the loan's section.
 const std::string kRowSection = "LoanHistory";
-// No schedule the generator builds has more rows; a larger stored count is
-// damage, and reading it all would only exhaust memory.
-constexpr int kMaxStoredRows = 16380;
 
 constexpr THistoryRowType kFlagOrder[] = {rtCtrDate, rtCompound, rtPayment};
 
@@ -432,47 +380,37 @@ void TLoanHistory::SaveRows(TCustomFileType& file) const {
   file.DefineColumn(kRowSection, "Escrow Payment", translate("Engine", "Escrow Payment"));
   file.WriteInteger(kRowSection, "HistSize", translate("Engine", "Number of Rows"), hist_->Count());
   file.SetInTable(true);
-  try {
-    for (int i = 0; i < hist_->Count(); ++i) {
-      const THistoryRow& row = *hist_->Items(i);
-      file.SetRowIndex(i);
-      file.WriteString(kRowSection, "Flags", translate("Engine", "Flags"), FlagsText(row.Flags()));
-      file.WriteDate(kRowSection, "Date", translate("Engine", "Date"), row.Date());
-      file.WriteFloat(kRowSection, "Rate", translate("Engine", "Rate"), row.RateValue());
-      file.WriteMoney(kRowSection, "Draw", translate("Engine", "Draw"), row.Draw());
-      file.WriteMoney(kRowSection, "Periodic Payment", translate("Engine", "Periodic Payment"),
-                      row.RegularPmt());
-      // The amount in force: read back, an amount equal to the loan's
-      // default becomes the default again.
-      file.WriteMoney(kRowSection, "Escrow Payment", translate("Engine", "Escrow Payment"),
-                      row.EscrowPayment());
-    }
-  } catch (...) {
-    file.SetInTable(false);
-    throw;
+  const ScopeGuard leaveTable([&file] { file.SetInTable(false); });
+  for (int i = 0; i < hist_->Count(); ++i) {
+    const THistoryRow& row = *hist_->Items(i);
+    file.SetRowIndex(i);
+    file.WriteString(kRowSection, "Flags", translate("Engine", "Flags"), FlagsText(row.Flags()));
+    file.WriteDate(kRowSection, "Date", translate("Engine", "Date"), row.Date());
+    file.WriteFloat(kRowSection, "Rate", translate("Engine", "Rate"), row.RateValue());
+    file.WriteMoney(kRowSection, "Draw", translate("Engine", "Draw"), row.Draw());
+    file.WriteMoney(kRowSection, "Periodic Payment", translate("Engine", "Periodic Payment"),
+                    row.RegularPmt());
+    // The amount in force: read back, an amount equal to the loan's
+    // default becomes the default again.
+    file.WriteMoney(kRowSection, "Escrow Payment", translate("Engine", "Escrow Payment"),
+                    row.EscrowPayment());
   }
-  file.SetInTable(false);
 }
 
 void TLoanHistory::LoadFromFile(TCustomFileType& file, const std::string& section) {
   TLoanSet::LoadFromFile(file, section);
-  BeginUpdate();
-  try {
+  InBatch(*this, [&] {
     SetAccumulateCents(file.ReadBool(section, "Accumulate", accumulateCents_));
     SetCanadianMortgage(file.ReadBool(section, "CanadianMortgage", canadianMortgage_));
     SetLocked(file.ReadBool(section, "Locked", locked_));
     SetRateYear(file.ReadRateYear(rateYear_));
     SetDefaultEscrowPayment(file.ReadMoney(section, "Default Escrow Payment", Money()));
     LoadRows(file);
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
 }
 
 void TLoanHistory::LoadRows(TCustomFileType& file) {
-  const int count = std::clamp(file.ReadInteger(kRowSection, "HistSize", 0), 0, kMaxStoredRows);
+  const int count = std::clamp(file.ReadInteger(kRowSection, "HistSize", 0), 0, kMaxRows);
   THistory& hist = *hist_;
   for (int i = 0; i < count; ++i) {
     if (hist.Count() == i) hist.Add();
@@ -480,24 +418,19 @@ void TLoanHistory::LoadRows(TCustomFileType& file) {
     file.SetStatus(translate("Engine", "Loading Loan Schedule...") + "\r" +
                    translate("Engine", "Row #") + std::to_string(i + 1));
     file.SetInTable(true);
-    try {
-      file.SetRowIndex(i);
-      row.SetFlags(FlagsFromText(file.ReadString(kRowSection, "Flags", FlagsText(row.Flags()))));
-      row.SetDate(file.ReadDate(kRowSection, "Date", row.Date()));
-      const long double rate = file.ReadFloat(kRowSection, "Rate", 0);
-      if (rate != 0) {
-        row.SetRate(FormatFixed(rate, 4));
-      } else {
-        row.RemoveRate();
-      }
-      row.SetDraw(file.ReadMoney(kRowSection, "Draw", Money()));
-      row.SetRegularPmt(file.ReadMoney(kRowSection, "Periodic Payment", Money()));
-      row.SetEscrowPayment(file.ReadMoney(kRowSection, "Escrow Payment", Money()));
-    } catch (...) {
-      file.SetInTable(false);
-      throw;
+    const ScopeGuard leaveTable([&file] { file.SetInTable(false); });
+    file.SetRowIndex(i);
+    row.SetFlags(FlagsFromText(file.ReadString(kRowSection, "Flags", FlagsText(row.Flags()))));
+    row.SetDate(file.ReadDate(kRowSection, "Date", row.Date()));
+    const long double rate = file.ReadFloat(kRowSection, "Rate", 0);
+    if (rate != 0) {
+      row.SetRate(FormatFixed(rate, 4));
+    } else {
+      row.RemoveRate();
     }
-    file.SetInTable(false);
+    row.SetDraw(file.ReadMoney(kRowSection, "Draw", Money()));
+    row.SetRegularPmt(file.ReadMoney(kRowSection, "Periodic Payment", Money()));
+    row.SetEscrowPayment(file.ReadMoney(kRowSection, "Escrow Payment", Money()));
   }
   if (hist.Count() > count) hist.DeleteRange(count, hist.Count() - count);
 }

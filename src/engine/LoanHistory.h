@@ -43,6 +43,10 @@ namespace ozmira {
 
 class TLoanHistory : public TLoanSet {
  public:
+  // The most rows a schedule has: the generator stops adding compounding
+  // rows beyond it, and a stored row count above it is damage.
+  static constexpr int kMaxRows = 16380;
+
   explicit TLoanHistory(TComponent* owner = nullptr);
   ~TLoanHistory() override;
 
@@ -109,8 +113,8 @@ class TLoanHistory : public TLoanSet {
   Money TotalEscrow() const;
   Money TotalPaymentWithEscrow() const;
   // The n-th row (from 1) that carries rtPayment; nullptr when there are
-  // fewer (or n < 1).
-  THistoryRow* PaymentRow(int n) const;
+  // fewer (or n < 1). Constant time (TCustomHistory::PaymentRow).
+  THistoryRow* PaymentRow(int n) const { return hist_->PaymentRow(n); }
   // The fiscal year a date belongs to: its calendar year while it is on or
   // before the fiscal year end of that year, else the next. EConvertError
   // when the end is no date in that year (31 in a 30-day month).
@@ -136,7 +140,6 @@ class TLoanHistory : public TLoanSet {
  protected:
   void DataChanged() override;
 
-  void MarkStale() { stale_ = true; }
   bool IsStale() const { return stale_; }
 
  private:

@@ -11,23 +11,12 @@ constexpr int kBracketTries = 31;
 constexpr long double kBracketUnit = 50;
 constexpr long double kSmallestStep = 1e-10L;
 
-// |value| in ten-thousandths; the most negative money has a magnitude too.
-std::uint64_t Magnitude(Money value) {
-  const std::int64_t count = value.Count();
-  return count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count)
-                   : static_cast<std::uint64_t>(count);
-}
-
 }  // namespace
 
 TLoanRateCalculator::TLoanRateCalculator(TComponent* owner) : TMortgageLoan(owner) {}
 
 Money TLoanRateCalculator::Residual(Money target, Money actual) {
-  std::int64_t difference = 0;
-  if (!__builtin_sub_overflow(target.Count(), actual.Count(), &difference)) {
-    return Money::FromCount(difference);
-  }
-  return target < actual ? Money::Min() : Money::Max();
+  return SaturatingDifference(target, actual);
 }
 
 void TLoanRateCalculator::RowChanged(THistoryRow* row) {
@@ -55,8 +44,7 @@ void TLoanRateCalculator::WriteTrialRate(long double rate) {
 }
 
 void TLoanRateCalculator::SolveRate(const TResidual& residual) {
-  DisableNotify();
-  try {
+  HoldingNotify(*this, [&] {
     // Bracket: the first rate of the doubling series that is high enough.
     long double high = 0;
     for (int tries = 0, k = 0; tries < kBracketTries; ++tries, k = k == 0 ? 1 : 2 * k) {
@@ -83,11 +71,7 @@ void TLoanRateCalculator::SolveRate(const TResidual& residual) {
       step = half;
     }
     WriteTrialRate(bestRate);
-  } catch (...) {
-    EnableNotify();
-    throw;
-  }
-  EnableNotify();
+  });
 }
 
 }  // namespace ozmira

@@ -14,14 +14,17 @@
 //     hold is released. Windows take it around one user edit, solvers around
 //     their trials, so observers see the final result once.
 // While the loan is being loaded (component loading state) neither happens;
-// Loaded notifies once.
+// Loaded notifies once. InBatch and HoldingNotify (at the end of this file)
+// open and close them around a piece of work, also when it fails.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Component.h"
+#include "common/ScopeGuard.h"
 
 namespace ozmira {
 
@@ -90,5 +93,25 @@ class TLoanSet : public TComponent {
   int updateDepth_ = 0;
   int notifyHold_ = 0;
 };
+
+// Runs body inside a batch of the loan (BeginUpdate / EndUpdate), so that
+// the loan recomputes once, at the end. Ending the batch recomputes and may
+// fail, so it is no destructor's work: when body fails the batch is ended
+// all the same and body's error propagates (see RunThenEnd). Answers what
+// body answers.
+template <class Body>
+decltype(auto) InBatch(TLoanSet& loan, Body&& body) {
+  loan.BeginUpdate();
+  return RunThenEnd(std::forward<Body>(body), [&loan] { loan.EndUpdate(); });
+}
+
+// Runs body with the loan's notifications held (DisableNotify /
+// EnableNotify): the loan recomputes on every write but tells its sources
+// once, when the hold is released, also after body failed.
+template <class Body>
+decltype(auto) HoldingNotify(TLoanSet& loan, Body&& body) {
+  loan.DisableNotify();
+  return RunThenEnd(std::forward<Body>(body), [&loan] { loan.EnableNotify(); });
+}
 
 }  // namespace ozmira

@@ -15,19 +15,18 @@ namespace {
   throw ERangeError("Out Of Bounds");
 }
 
-// Period codes of the named frequencies, in list order (unit * 4096 + count).
+// Period codes of the named frequencies, in list order.
 constexpr std::array<int, kFrequencyCount> kFrequencyCodes = {
-    1,     // 1 day
-    4097,  // 1 week
-    4098,  // 2 weeks
-    8192,  // months with count 0: half a month
-    4100,  // 4 weeks
-    8193,  // 1 month
-    8194,  // 2 months
-    8195,  // 3 months
-    8198,  // 6 months
-    12289  // 1 year
-};
+    kDailyPeriod,
+    kWeeklyPeriod,
+    PeriodCode(puWeeks, 2),
+    PeriodCode(puMonths, 0),  // half a month
+    PeriodCode(puWeeks, 4),
+    kMonthlyPeriod,
+    PeriodCode(puMonths, 2),
+    PeriodCode(puMonths, 3),
+    PeriodCode(puMonths, 6),
+    kYearlyPeriod};
 
 // Keeps the list while its first entry still reads as the current text; a
 // different first entry means the language changed and the whole list is

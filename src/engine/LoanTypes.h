@@ -29,6 +29,16 @@ enum THistoryRowType : std::uint8_t { rtCtrDate, rtCompound, rtPayment };
 
 enum TPeriodUnit : std::uint8_t { puDays, puWeeks, puMonths, puYears };
 
+// The integer code of a period of `count` units, as documents store it
+// (TUnitPeriod::AsInteger).
+constexpr int PeriodCode(TPeriodUnit units, int count) {
+  return units * 4096 + count;
+}
+inline constexpr int kDailyPeriod = PeriodCode(puDays, 1);      // 1
+inline constexpr int kWeeklyPeriod = PeriodCode(puWeeks, 1);    // 4097
+inline constexpr int kMonthlyPeriod = PeriodCode(puMonths, 1);  // 8193
+inline constexpr int kYearlyPeriod = PeriodCode(puYears, 1);    // 12289
+
 constexpr int kInterestYearCount = 6;
 constexpr int kAmortizationMethodCount = 2;
 constexpr int kPeriodUnitCount = 4;

@@ -128,40 +128,25 @@ void TMortgageLoan::DataChanged() {
     // its own, which would recompute and notify by itself; the rest of this
     // recomputation does that once.
     BeginUpdate();
-    try {
-      CalcPrepaidInterest();
-    } catch (...) {
-      EndUpdateWithoutChange();
-      throw;
-    }
-    EndUpdateWithoutChange();
+    const ScopeGuard end([this] { EndUpdateWithoutChange(); });
+    CalcPrepaidInterest();
   }
   TLoanGenerator::DataChanged();
 }
 
 void TMortgageLoan::Loaded() {
-  DisableNotify();
-  try {
+  HoldingNotify(*this, [this] {
     TLoanGenerator::Loaded();
     CalcPrepaidInterest();
-  } catch (...) {
-    EnableNotify();
-    throw;
-  }
-  EnableNotify();
+  });
 }
 
 void TMortgageLoan::Clear() {
   // One recomputation for the whole reset.
-  BeginUpdate();
-  try {
+  InBatch(*this, [this] {
     SetIsMortgage(false);
     TLoanGenerator::Clear();
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
 }
 
 // ---- Loan file ----------------------------------------------------------------------

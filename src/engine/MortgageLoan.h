@@ -100,8 +100,6 @@ class TMortgageLoan : public TLoanGenerator {
   // Prepaid interest first (when marked), then rebuild, amortize, notify.
   void DataChanged() override;
 
-  bool NeedsPrepaid() const { return needsPrepaid_; }
-
  private:
   bool needsPrepaid_ = false;
   bool isMortgage_ = false;

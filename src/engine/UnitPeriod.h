@@ -38,7 +38,7 @@ class TUnitPeriod : public TPersistent {
   // Negative counts become 0 and counts above MaxCount(Units) become it.
   void SetCount(int count);
 
-  int AsInteger() const { return units_ * 4096 + count_; }
+  int AsInteger() const { return PeriodCode(units_, count_); }
   // Units from the bits above the lowest 12 while the code, taken unsigned,
   // is below 0x4000, else years (negative codes included); Count from the
   // lowest 12 bits, clamped. One change event for the whole write.

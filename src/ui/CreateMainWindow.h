@@ -1,5 +1,5 @@
-// The window the program opens with. Start-up only knows this function; the
-// window behind it grows from the calculator window to the main window.
+// The window the program opens with. Start-up only knows this function, so
+// the window behind it can change without start-up changing.
 #pragma once
 
 #include <memory>

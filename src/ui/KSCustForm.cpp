@@ -23,6 +23,8 @@ constexpr int kStateMinimized = 1;
 constexpr int kStateMaximized = 2;
 // Smaller stored sizes are taken for damaged values.
 constexpr int kSmallestSize = 20;
+// A window placed below its owner is not made shorter than this to fit.
+constexpr int kSmallestHeightBelowOwner = 150;
 
 QRect PrimaryScreenGeometry() {
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -105,8 +107,13 @@ std::string TKSCustForm::PlacementSection() const {
   return FormClassName().toStdString() + "\\FormSetup";
 }
 
+std::string TKSCustForm::SettingsClassName() const {
+  return className_.empty() ? FormClassName().toStdString() : className_;
+}
+
 void TKSCustForm::Loaded() {
   loaded_ = true;
+  className_ = FormClassName().toStdString();
   section_ = PlacementSection();
   UpdateHelpButton();
   RestorePlacement();
@@ -194,6 +201,7 @@ void TKSCustForm::setVisible(bool visible) {
     if (!loaded_) {
       Loaded();
       if (position_ == TFormPosition::poScreenCenter) CenterOnScreen();
+      if (position_ == TFormPosition::poBelowOwner) PlaceBelowOwner();
     }
   }
   QMainWindow::setVisible(visible);
@@ -211,6 +219,43 @@ void TKSCustForm::CenterOnScreen() {
   QRect frame(QPoint(), size());
   frame.moveCenter(available.center());
   move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+void TKSCustForm::PlaceBelowOwner() {
+  QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (owner == nullptr || !owner->isVisible()) {
+    CenterOnScreen();
+    return;
+  }
+  QScreen* screen = owner->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  ensurePolished();
+  layout()->activate();
+  if (!testAttribute(Qt::WA_Resized)) adjustSize();
+  // Outer sizes: the owner's frame is known, this window's is not yet; take
+  // the owner's frame as the likely one.
+  const QRect ownerFrame = owner->frameGeometry();
+  const QSize frameExtra = ownerFrame.size() - owner->size();
+  QRect frame(QPoint(ownerFrame.left(), ownerFrame.bottom() + 1), size() + frameExtra);
+  const QRect available = screen->availableGeometry();
+  // A window the user may make shorter is made shorter to fit below its
+  // owner, down to a few lines; only then does it move up over the owner.
+  if (frame.bottom() > available.bottom() && IsSizeable()) {
+    const int fitting = available.bottom() - frame.top() + 1 - frameExtra.height();
+    const int height = std::max(fitting, kSmallestHeightBelowOwner);
+    if (height < this->height()) {
+      resize(width(), height);  // no smaller than the layout allows
+      frame.setHeight(this->height() + frameExtra.height());
+    }
+  }
+  // Inside the available area: up when it would leave it at the bottom,
+  // and never above or left of it.
+  if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+  if (frame.right() > available.right()) frame.moveRight(available.right());
+  frame.moveTop(std::max(frame.top(), available.top()));
+  frame.moveLeft(std::max(frame.left(), available.left()));
+  move(frame.topLeft());
 }
 
 void TKSCustForm::showEvent(QShowEvent* event) {

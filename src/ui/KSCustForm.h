@@ -59,6 +59,9 @@ enum class TFormBorderStyle {
 enum class TFormPosition {
   poDesigned,      // where the constructor put it (move)
   poScreenCenter,  // centred on the primary screen
+  poBelowOwner,    // right below its owner window; where the screen's
+                   // available area ends too soon, a sizeable window is
+                   // made shorter (to a few lines) and only then moved up
 };
 
 class TKSCustForm : public QMainWindow {
@@ -90,6 +93,10 @@ class TKSCustForm : public QMainWindow {
   virtual QString FormClassName() const;
   // "<FormClassName>\FormSetup".
   std::string PlacementSection() const;
+  // The class name as it was when the window was loaded (FormClassName
+  // before): the name of the window's sections in the settings. A base
+  // class's destructor no longer knows the derived class; this does.
+  std::string SettingsClassName() const;
 
   // The after-load step: help button, then RestorePlacement. Runs by itself
   // before the first show; the language switch calls it again.
@@ -123,6 +130,7 @@ class TKSCustForm : public QMainWindow {
  private:
   void UpdateHelpButton();
   void CenterOnScreen();
+  void PlaceBelowOwner();
   // The product key, or nullptr when there is no product object.
   static TRegIniFileKS* PlacementStore();
 
@@ -132,6 +140,7 @@ class TKSCustForm : public QMainWindow {
   // The section as it was at Loaded: the destructor of this base no longer
   // knows the derived class.
   std::string section_;
+  std::string className_;
   bool loaded_ = false;
   bool destroyed_ = false;
 };

@@ -3,8 +3,9 @@
 // once, the loan solves for the chosen unknown (WhatToCalc), and the window
 // redraws itself from the loan's results. It never caches a computed value.
 //
-// The main window derives from it and adds the document and file commands;
-// the payment schedule window belongs to it and is created on first demand.
+// A window may derive from it to add commands around the loan (the print
+// commands here do nothing); the payment schedule window belongs to it and
+// is created on first demand.
 //
 // Writing one control into the loan (the edit frame): a change handler runs
 //   BeginFieldEdit(control) -> parse and write one property -> the step after
@@ -16,8 +17,10 @@
 // typed is never rewritten (a typed 1000 stays 1000, not 1000.00).
 //
 // The controls, actions and menus carry the object names of the classic
-// window (edLoanAmt, CalcPmtAction, ...), so the main window and the tests
-// find them with findChild.
+// window (edLoanAmt, CalcPmtAction, ...), so that derived windows and the
+// tests find them with findChild. The controls are built and given their
+// texts in LoanCalcShowFormControls.cpp; what they do is in
+// LoanCalcShowForm.cpp.
 #pragma once
 
 #include <QColor>
@@ -34,7 +37,6 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +48,7 @@ class QToolButton;
 namespace ozmira {
 
 class TActionListEx;
+class TDateEdit;
 class TLoanCalculator;
 class TPmtScheduleForm;
 class TResultField;
@@ -110,7 +113,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   // Every caption, hint and list text; run again on a language change.
   virtual void RetranslateUi();
 
-  // The print commands belong to the main window; here they do nothing.
+  // The print commands; here they do nothing, a derived window prints.
   virtual void PrintScheduleActionExecute() {}
   virtual void PrintBookActionExecute() {}
 
@@ -166,7 +169,6 @@ class TLoanCalcShowForm : public TKSCustForm {
   QWidget* CreateOutputParameters();
   void SetTabOrder();
   void ConnectEditors();
-  void PlaceIndicators();
 
   // The frame around one write: Begin, write and step, End; a failure is
   // shown in the standard error box after End.
@@ -177,6 +179,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   void RunLoanCommand(Command&& command);
 
   void SolveFor(TWhatToCalc what);
+  void ToggleDueMode();
   void ToggleSolveFor(TWhatToCalc what);
   void UpdateCalcAction(QAction& action, TWhatToCalc what);
 
@@ -184,6 +187,13 @@ class TLoanCalcShowForm : public TKSCustForm {
   // How long the calculation that starts now is likely to take.
   qint64 ExpectedCalculationNs() const;
   void RefreshSolveField(QLineEdit* edit, QToolButton* button, QAction* buttonAction, bool solved);
+
+  // Solved field text blue, other input text black; money results navy,
+  // red when negative.
+  static inline const QColor kSolvedText = Qt::blue;
+  static inline const QColor kInputText = Qt::black;
+  static inline const QColor kOutputText = QColor(0x00, 0x00, 0x80);
+  static inline const QColor kNegativeText = Qt::red;
   void RefreshMoneyOutput(OutputField& field, long long count, const std::string& text);
 
   // ---- State ------------------------------------------------------------------------
@@ -208,10 +218,10 @@ class TLoanCalcShowForm : public TKSCustForm {
   // ---- Controls ---------------------------------------------------------------------
 
   QComboBox* edMethod = nullptr;
-  QDateEdit* edCtrDate = nullptr;
+  TDateEdit* edCtrDate = nullptr;
   QComboBox* edPaymentFrequency = nullptr;
   QComboBox* edCompoundPeriod = nullptr;
-  QDateEdit* edDateOf1stPmt = nullptr;
+  TDateEdit* edDateOf1stPmt = nullptr;
   QComboBox* edIRType = nullptr;
   QLineEdit* edLoanAmt = nullptr;
   QLineEdit* edInterestRate = nullptr;
@@ -241,7 +251,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   QGroupBox* cbBalloon = nullptr;
   QSlider* tbBalloon = nullptr;
   QLineEdit* edBalloonPos = nullptr;
-  QDateEdit* edBalloonDate = nullptr;
+  TDateEdit* edBalloonDate = nullptr;
   QLineEdit* edBalloonPmt = nullptr;
   QLabel* lbBalloonPos = nullptr;
   QLabel* lbBalloonDate = nullptr;
@@ -249,7 +259,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   QLabel* imBalloon = nullptr;
 
   QGroupBox* cbMortgage = nullptr;
-  QDateEdit* edMortgageDate = nullptr;
+  TDateEdit* edMortgageDate = nullptr;
   QLineEdit* edMortgageInterest = nullptr;
   QLabel* lbMortgageDate = nullptr;
   QLabel* lbMortgageInterest = nullptr;

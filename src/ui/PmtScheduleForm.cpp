@@ -22,6 +22,9 @@ TPmtScheduleForm::TPmtScheduleForm(QWidget* owner, TLoanSet* loan)
       grid_(new TScheduleGrid(model_)),
       loanSrc_(std::make_unique<TLoanSource>()) {
   setWindowTitle(tr("Payment Schedule"));
+  // Its first place is below the calculator, whose fields it must not hide;
+  // a stored placement wins from then on.
+  SetPosition(TFormPosition::poBelowOwner);
   SetHelpContextOf(grid_, kGridHelpContext);
 
   auto* layout = new QVBoxLayout(ClientArea());

@@ -6,7 +6,9 @@
 // whenever the loan reports new results.
 //
 // Its width is its owner's, kept in step when the owner's width changes;
-// the user can change only its height. Closing it hides it.
+// the user can change only its height. Closing it hides it. Without a
+// stored placement it first appears right below its owner, inside the
+// screen's available area, so that it hides none of the owner's fields.
 #pragma once
 
 #include <memory>

@@ -136,16 +136,16 @@ TEST_F(CommandLineTest, TextIsTheReportWithRegionalNumbers) {
   EXPECT_EQ(lines[1], "***** Customer Information *****");
   EXPECT_EQ(lines[2], "Name:\tZoë \"Q\" Müller");
   for (const char* line :
-       {"Periodic Payment:\t340.02", "Last Payment:\t340.03", "Contract Date:\t01/15/24"}) {
+       {"Periodic Payment:\t340.02", "Last Payment:\t340.03", "Contract Date:\t01/15/2024"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   }
   EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
             (std::vector<std::string>{
                 "Payment #\tPayment Date\tAccount Balance\tPayment Amount\tPrincipal Paid\t"
                 "Interest Paid\tInterest Unpaid",
-                "1\t02/15/24\t1000.00\t340.02\t330.02\t10.00\t",
-                "2\t03/15/24\t669.98\t340.02\t333.32\t6.70\t",
-                "3\t04/15/24\t336.66\t340.03\t336.66\t3.37\t"}));
+                "1\t02/15/2024\t1000.00\t340.02\t330.02\t10.00\t",
+                "2\t03/15/2024\t669.98\t340.02\t333.32\t6.70\t",
+                "3\t04/15/2024\t336.66\t340.03\t336.66\t3.37\t"}));
 }
 
 TEST_F(CommandLineTest, CsvIsThePaymentScheduleInPlainNumbers) {

@@ -50,6 +50,27 @@ TEST(Dates, ShortDateFollowsTheRegionalPattern) {
   EXPECT_EQ(FormatDatePattern(date, "d/M/yy"), "5/3/24");
 }
 
+// The C locale's pattern has a two-digit year: a 4095-week loan would end
+// "06/09/05", which reads as 2005, not 2105.
+TEST(Dates, ShortDateShowsFourDigitYearsWhereThePatternHasTwo) {
+  struct Case {
+    const char* pattern;
+    const char* widened;
+    const char* shown;
+  } cases[] = {{"MM/dd/yy", "MM/dd/yyyy", "06/09/2105"},
+               {"d.M.y", "d.M.yyyy", "9.6.2105"},
+               {"yy-MM-dd", "yyyy-MM-dd", "2105-06-09"},
+               {"dd/MM/yyyy", "dd/MM/yyyy", "09/06/2105"}};
+  for (const Case& c : cases) {
+    RegionalSettings settings = RegionalSettings::UnitedStates();
+    settings.shortDateFormat = c.pattern;
+    ScopedRegionalSettings scoped(settings);
+    EXPECT_EQ(WithFourDigitYear(c.pattern), c.widened);
+    EXPECT_EQ(ShortDateFormat(), c.widened);
+    EXPECT_EQ(FormatDate(EncodeDate(2105, 6, 9)), c.shown) << c.pattern;
+  }
+}
+
 // Sets the time zone (a POSIX TZ text) until destroyed.
 class ScopedTimeZone {
  public:

@@ -115,6 +115,26 @@ TEST(Money, OutOfRangeRaisesInvalidOperationInsteadOfWrapping) {
   EXPECT_THROW(Money::Max() + M(1), EInvalidOp);
   EXPECT_THROW(Money::Min() - M(1), EInvalidOp);
   EXPECT_THROW(-Money::Min(), EInvalidOp);
+  Money sum = Money::Max();
+  EXPECT_THROW(sum += Money::FromCount(1), EInvalidOp);
+  EXPECT_EQ(sum, Money::Max()) << "a failed sum leaves the value";
+  EXPECT_EQ(Money::Max() + Money::Min(), Money::FromCount(-1));
+  EXPECT_EQ(-Money::Max(), Money::FromCount(-INT64_MAX));
+}
+
+// The residuals of the solvers and the stand-in payoff of an undefined loan
+// must not fail at the ends of the range.
+TEST(Money, MagnitudeAndSaturatingDifferenceCoverTheWholeRange) {
+  EXPECT_EQ(Magnitude(M(-125000)), 125000u);
+  EXPECT_EQ(Magnitude(M(125000)), 125000u);
+  EXPECT_EQ(Magnitude(Money::Min()), std::uint64_t{1} << 63);
+  EXPECT_EQ(Magnitude(Money::Max()), (std::uint64_t{1} << 63) - 1);
+
+  EXPECT_EQ(SaturatingDifference(M(100000), M(25000)), M(75000));
+  EXPECT_EQ(SaturatingDifference(Money::Max(), Money::Min()), Money::Max());
+  EXPECT_EQ(SaturatingDifference(Money::Min(), Money::Max()), Money::Min());
+  EXPECT_EQ(SaturatingDifference(Money::Min(), M(1)), Money::Min());
+  EXPECT_EQ(SaturatingDifference(Money::Min(), Money::Min()), Money());
 }
 
 TEST(Money, MinMaxAndClamp) {

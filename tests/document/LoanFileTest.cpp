@@ -141,7 +141,7 @@ void ActuarialQuarterly(TLoanDocument& doc) {
   doc.SetRateYear(iy360EU);
   doc.SetAmortizationMethod(amActuarial);
   doc.CompoundFrequency().SetAsInteger(8195);  // quarterly
-  doc.PaymentFrequency().SetAsInteger(8193);
+  doc.PaymentFrequency().SetAsInteger(kMonthlyPeriod);
   doc.SetLoanAmount(Amount(15000));
   doc.SetRate(9.99L);
   doc.SetNoPmts(48);
@@ -256,7 +256,7 @@ TEST_F(LoanFileTest, MissingKeysGiveTheTableDefaults) {
   BalloonShortDue(doc);
   doc.SetAccumulateCents(true);
   doc.SetAmortizationMethod(amActuarial);
-  doc.CompoundFrequency().SetAsInteger(12289);
+  doc.CompoundFrequency().SetAsInteger(kYearlyPeriod);
   Borrower(doc.Customer());
   doc.EndUpdate();
 
@@ -268,7 +268,7 @@ TEST_F(LoanFileTest, MissingKeysGiveTheTableDefaults) {
   EXPECT_TRUE(doc.Locked());
   EXPECT_EQ(doc.RateYear(), iy365360);
   EXPECT_EQ(doc.PaymentFrequency().AsInteger(), 4098);
-  EXPECT_EQ(doc.CompoundFrequency().AsInteger(), 12289);
+  EXPECT_EQ(doc.CompoundFrequency().AsInteger(), kYearlyPeriod);
   EXPECT_EQ(doc.AmortizationMethod(), amActuarial);
   EXPECT_EQ(doc.DueMode(), dmShort);
   EXPECT_EQ(doc.WhatToCalc(), sfNothing);
@@ -301,11 +301,13 @@ TEST_F(LoanFileTest, KeysThatDoNotApplyAreNotRead) {
   const Case cases[] = {
       {"U.S. rule with a compounding section",
        "[Loan]\r\nAmortization=1\r\n[Loan\\CompoundPeriod]\r\nValue=12289\r\n",
-       [](const TLoanDocument& doc) { EXPECT_EQ(doc.CompoundFrequency().AsInteger(), 4097); }},
+       [](const TLoanDocument& doc) {
+         EXPECT_EQ(doc.CompoundFrequency().AsInteger(), kWeeklyPeriod);
+       }},
       {"actuarial without a compounding section", "[Loan]\r\nAmortization=0\r\n",
        [](const TLoanDocument& doc) {
          EXPECT_EQ(doc.AmortizationMethod(), amActuarial);
-         EXPECT_EQ(doc.CompoundFrequency().AsInteger(), 4097);
+         EXPECT_EQ(doc.CompoundFrequency().AsInteger(), kWeeklyPeriod);
        }},
       {"short due mode without a count", "[Loan]\r\nNoPmts=12\r\n[Settings]\r\nDueMode=1\r\n",
        [](const TLoanDocument& doc) {
@@ -329,7 +331,7 @@ TEST_F(LoanFileTest, KeysThatDoNotApplyAreNotRead) {
     TLoanDocument doc;
     doc.BeginUpdate();
     doc.SetAmortizationMethod(amActuarial);
-    doc.CompoundFrequency().SetAsInteger(4097);
+    doc.CompoundFrequency().SetAsInteger(kWeeklyPeriod);
     doc.SetAmortizationMethod(amUSRule);
     doc.EndUpdate();
     doc.LoadFromText(c.text);

@@ -37,8 +37,8 @@ void SetSmallLoan(TLoanDocument& loan) {
   loan.BeginUpdate();
   loan.SetRateYear(iy360US);
   loan.SetAmortizationMethod(amUSRule);
-  loan.PaymentFrequency().SetAsInteger(8193);
-  loan.CompoundFrequency().SetAsInteger(8193);
+  loan.PaymentFrequency().SetAsInteger(kMonthlyPeriod);
+  loan.CompoundFrequency().SetAsInteger(kMonthlyPeriod);
   loan.SetContractDate(EncodeDate(2024, 1, 15));
   loan.SetFirstDueDate(EncodeDate(2024, 2, 15));
   loan.SetLoanAmount(Amount(1000));

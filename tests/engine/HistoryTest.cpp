@@ -99,6 +99,41 @@ class CountingLoan : public TLoanHistory {
   }
 };
 
+// The payment rows are indexed; every way a row can gain, lose or move its
+// payment mark must show in the next answer, also the ways that report
+// nothing (a payment mark alone, Assign, changes inside an update).
+TEST_F(HistoryTest, PaymentRowFollowsEveryChangeOfTheRows) {
+  const auto payments = [&] {
+    std::string names;
+    for (int n = 1; n <= history.PaymentRowCount(); ++n)
+      names += history.PaymentRow(n)->Description();
+    EXPECT_EQ(history.PaymentRow(history.PaymentRowCount() + 1), nullptr);
+    return names;
+  };
+  EXPECT_EQ(payments(), "");
+  history.Items(1)->SetFlags({rtPayment});
+  history.Items(3)->SetFlags({rtPayment, rtCompound});
+  EXPECT_EQ(payments(), "bd");
+  EXPECT_EQ(history.PaymentRow(0), nullptr);
+
+  history.Move(3, 0);
+  EXPECT_EQ(payments(), "db") << "moved";
+  history.Items(3)->Assign(*history.Items(2));
+  EXPECT_EQ(payments(), "dbc") << "assigned";
+  history.Items(2)->Reset();
+  EXPECT_EQ(payments(), "dc") << "reset";
+
+  history.BeginUpdate();
+  history.Delete(0);
+  THistoryRow* added = history.Add();
+  added->SetDescription("e");
+  added->SetFlags({rtPayment});
+  EXPECT_EQ(payments(), "ce") << "inside an update";
+  history.EndUpdate();
+  history.DeleteRange(0, history.Count());
+  EXPECT_EQ(payments(), "");
+}
+
 TEST(LoanHistoryRowsTest, EveryRowChangeReachesTheLoanAndANewRowRecomputesOnce) {
   CountingLoan loan;
   THistory& hist = loan.Hist();

@@ -188,28 +188,29 @@ TEST_F(LoanCalculatorTest, HardInputsEndWithADefinedResult) {
     t.payment = payment;
     t.paymentFrequency = frequency;
     t.compoundFrequency = frequency;
-    t.firstDueDate = t.contractDate + (frequency == 4097 ? 7 : 365);
-    if (frequency == 8193) t.firstDueDate = Day(2023, 2, 1);
+    t.firstDueDate = t.contractDate + (frequency == kWeeklyPeriod ? 7 : 365);
+    if (frequency == kMonthlyPeriod) t.firstDueDate = Day(2023, 2, 1);
     return t;
   };
   const Case cases[] = {
       // A rate of 0: 12 payments of 833.33, and 13 to repay 10000 with them.
-      {"zero rate payment", terms(10000, 0, 12, 0, 8193), sfPayment, 833.33L, 0, 25},
-      {"zero rate count", terms(10000, 0, 30, 833.33L, 8193), sfNoPmts, 13, 0, 40},
+      {"zero rate payment", terms(10000, 0, 12, 0, kMonthlyPeriod), sfPayment, 833.33L, 0, 25},
+      {"zero rate count", terms(10000, 0, 30, 833.33L, kMonthlyPeriod), sfNoPmts, 13, 0, 40},
       // A payment that cannot amortize: no count repays it, no rate is low enough.
-      {"payment below interest", terms(10000, 12, 12, 50, 8193), sfNoPmts, 4095, 0, 40},
-      {"payments below amount", terms(10000, 7, 12, 500, 8193), sfRate, 0, 0, 5},
+      {"payment below interest", terms(10000, 12, 12, 50, kMonthlyPeriod), sfNoPmts, 4095, 0, 40},
+      {"payments below amount", terms(10000, 7, 12, 500, kMonthlyPeriod), sfRate, 0, 0, 5},
       // Annual payments at 25 %: the annuity 25030.99.
-      {"annual 25 %", terms(100000, 25, 30, 0, 12289), sfPayment, 25030.99L, 0, 25},
-      {"annual 25 % rate", terms(100000, 0, 30, 25030.99L, 12289), sfRate, 25, 0.0001L, 80},
+      {"annual 25 %", terms(100000, 25, 30, 0, kYearlyPeriod), sfPayment, 25030.99L, 0, 25},
+      {"annual 25 % rate", terms(100000, 0, 30, 25030.99L, kYearlyPeriod), sfRate, 25, 0.0001L, 80},
       // Weekly loans of more than 1000 payments (the annuity is 170.89; the
       // 30/360 count of a week across a month's end is not 7 days).
-      {"weekly payment", terms(100000, 8, 1500, 0, 4097), sfPayment, 170.73L, 0, 25},
+      {"weekly payment", terms(100000, 8, 1500, 0, kWeeklyPeriod), sfPayment, 170.73L, 0, 25},
       // A cent of payment moves the 1500th by more than a cent: it is 172.19,
       // and a 1501st payment of 1.46 is left.
-      {"weekly count", terms(100000, 8, 4000, 170.73L, 4097), sfNoPmts, 1501, 0, 40},
+      {"weekly count", terms(100000, 8, 4000, 170.73L, kWeeklyPeriod), sfNoPmts, 1501, 0, 40},
       // A 4095-payment loan solved for its rate: nearly a perpetuity, 8.4 %.
-      {"4095 payments rate", terms(100000, 0, 4095, 700, 8193), sfRate, 8.4L, 0.0001L, 80},
+      {"4095 payments rate", terms(100000, 0, 4095, 700, kMonthlyPeriod), sfRate, 8.4L, 0.0001L,
+       80},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

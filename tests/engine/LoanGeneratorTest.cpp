@@ -52,8 +52,8 @@ TEST_F(LoanGeneratorTest, ANewLoanHasOneContractRowDatedToday) {
   EXPECT_EQ(loan.State(), lsConstruction);
   EXPECT_EQ(loan.ContractDate(), Today());
   EXPECT_EQ(loan.FirstDueDate(), loan.PaymentFrequency().AddPeriods(1, Today()));
-  EXPECT_EQ(loan.PaymentFrequency().AsInteger(), 8193);
-  EXPECT_EQ(loan.CompoundFrequency().AsInteger(), 8193);
+  EXPECT_EQ(loan.PaymentFrequency().AsInteger(), kMonthlyPeriod);
+  EXPECT_EQ(loan.CompoundFrequency().AsInteger(), kMonthlyPeriod);
   ASSERT_EQ(loan.Hist().Count(), 1);
   const THistoryRow& row = *loan.Hist().Items(0);
   EXPECT_EQ(row.Flags(), THistoryRowTypes{rtCtrDate});
@@ -235,7 +235,7 @@ TEST_F(LoanGeneratorTest, CompoundingRowsOfTheActuarialMethod) {
   // Quarterly payments with monthly compounding insert rows between them.
   terms.noPmts = 3;
   terms.paymentFrequency = 8195;
-  terms.compoundFrequency = 8193;
+  terms.compoundFrequency = kMonthlyPeriod;
   terms.firstDueDate = Day(2023, 4, 1);
   SetTerms(loan, terms);
   EXPECT_EQ(RowList(loan),

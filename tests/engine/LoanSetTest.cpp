@@ -78,6 +78,48 @@ TEST(LoanSetTest, HoldRecomputesButTellsSourcesOnceWhenReleased) {
   EXPECT_EQ(loan.NotifyHold(), 0);
 }
 
+// The two ways to open and close a batch or a hold around a piece of work:
+// closed also when the work fails, and the work's error is the one that
+// comes out, even when closing fails too.
+TEST(LoanSetTest, InBatchAndHoldingNotifyCloseAlsoAfterAFailure) {
+  ProbeLoan loan;
+  CountingSource source(&loan);
+  EXPECT_EQ(InBatch(loan,
+                    [&] {
+                      loan.Write();
+                      loan.Write();
+                      return 42;
+                    }),
+            42);
+  EXPECT_EQ(loan.recomputes, 1);
+
+  EXPECT_THROW(InBatch(loan,
+                       [&] {
+                         loan.Write();
+                         throw std::runtime_error("work");
+                       }),
+               std::runtime_error);
+  EXPECT_EQ(loan.UpdateDepth(), 0);
+  EXPECT_EQ(loan.recomputes, 2) << "the batch ended and recomputed";
+
+  const int told = source.count;
+  EXPECT_THROW(HoldingNotify(loan,
+                             [&] {
+                               loan.Write();
+                               throw std::runtime_error("work");
+                             }),
+               std::runtime_error);
+  EXPECT_EQ(loan.NotifyHold(), 0);
+  EXPECT_EQ(source.count, told + 1) << "released once";
+
+  try {
+    RunThenEnd([] { throw std::runtime_error("work"); }, [] { throw std::logic_error("end"); });
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "work");
+  }
+}
+
 TEST(LoanSetTest, SourcesAreToldInAttachOrderAndOnAttachAndDetach) {
   ProbeLoan loan;
   std::vector<std::string> log;

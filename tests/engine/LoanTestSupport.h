@@ -88,8 +88,8 @@ struct LoanTerms {
   TDateTime firstDueDate = Day(2023, 2, 1);
   TInterestYear rateYear = iy360US;
   TAmortizationMethod method = amUSRule;
-  int paymentFrequency = 8193;   // monthly
-  int compoundFrequency = 8193;  // monthly
+  int paymentFrequency = kMonthlyPeriod;
+  int compoundFrequency = kMonthlyPeriod;
   bool accumulateCents = false;
 };
 

@@ -18,6 +18,7 @@
 #include "common/NumberText.h"
 #include "common/RegionalSettings.h"
 #include "engine/LoanCalculator.h"
+#include "settings/RegIniFileKS.h"
 #include "ui/LoanCalcShowForm.h"
 #include "ui/PmtScheduleForm.h"
 #include "ui/UiTestSupport.h"
@@ -65,6 +66,14 @@ class ShowCounter : public QObject {
   }
 };
 
+// A window derived with a class name of its own, as a main window is.
+class TDerivedCalcForm : public TLoanCalcShowForm {
+  Q_OBJECT
+
+ public:
+  using TLoanCalcShowForm::TLoanCalcShowForm;
+};
+
 }  // namespace
 
 class LoanCalcShowFormTest : public QObject {
@@ -95,6 +104,10 @@ class LoanCalcShowFormTest : public QObject {
   void viewScheduleFollowsTheScheduleWindow();
   void attachedLoanReachesTheScheduleWindow();
   void shownScheduleWindowReappearsInTheNextSession();
+  void derivedWindowKeepsItsScheduleSettingUnderItsOwnName();
+  void scheduleWindowFirstAppearsBelowItsOwnerInsideTheScreen();
+  void typedDateBecomesExactlyThatDate_data();
+  void typedDateBecomesExactlyThatDate();
 
  private:
   template <class T>
@@ -475,6 +488,136 @@ void LoanCalcShowFormTest::shownScheduleWindowReappearsInTheNextSession() {
     next.AttachLoan(WorkedLoan());
     next.show();
     QCOMPARE(next.IsScheduleVisible(), shown);
+  }
+}
+
+void LoanCalcShowFormTest::derivedWindowKeepsItsScheduleSettingUnderItsOwnName() {
+  ScopedProduct product;
+  {
+    TDerivedCalcForm form;
+    form.AttachLoan(WorkedLoan());
+    form.show();
+    form.SetScheduleVisible(true);
+    form.close();
+  }
+  // Read at load under the derived class's name, so written there too.
+  QVERIFY(product.Key().ReadBool("TDerivedCalcForm", "ViewSchedule", false));
+  QVERIFY(!product.Key().ValueExists("TLoanCalcShowForm", "ViewSchedule"));
+  TDerivedCalcForm next;
+  next.AttachLoan(WorkedLoan());
+  next.show();
+  QVERIFY(next.IsScheduleVisible());
+}
+
+void LoanCalcShowFormTest::scheduleWindowFirstAppearsBelowItsOwnerInsideTheScreen() {
+  const QRect available = form_->screen()->availableGeometry();
+  struct Case {
+    const char* name;
+    int roomBelow;  // between the owner and the end of the available area
+    bool stored;
+  };
+  for (const Case& c : {Case{"room below", 400, false}, Case{"little room below", 200, false},
+                        Case{"no room below", 40, false}, Case{"stored placement", 400, true}}) {
+    // Each case is a first start: the placement the last one saved is gone.
+    ScopedProduct product;
+    if (c.stored) {
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Top", 33);
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Left", 44);
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Height", 200);
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "Width", 300);
+      product.Key().WriteInteger("TPmtScheduleForm\\FormSetup", "State", 0);
+    }
+    TLoanCalcShowForm form;
+    form.AttachLoan(WorkedLoan());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // As much of the room asked for as the screen has.
+    const int room = std::min(c.roomBelow, available.height() - form.frameGeometry().height() - 1);
+    form.move(available.left() + 20, available.bottom() + 1 - form.frameGeometry().height() - room);
+    form.SetScheduleVisible(true);
+    TPmtScheduleForm* schedule = form.ScheduleForm();
+    QVERIFY2(QTest::qWaitForWindowExposed(schedule), c.name);
+    const QRect owner = form.frameGeometry();
+    const QRect placed = schedule->frameGeometry();
+    if (c.stored) {
+      QCOMPARE(schedule->pos(), QPoint(44, 33));
+      continue;
+    }
+    QVERIFY2(available.contains(placed.topLeft()) && placed.bottom() <= available.bottom(), c.name);
+    QCOMPARE(placed.left(), owner.left());
+    QCOMPARE(schedule->width(), form.width());
+    QCOMPARE(available.bottom() - owner.bottom(), room);
+    if (room >= std::max(150, schedule->minimumSizeHint().height())) {
+      // Below the owner, made shorter where the screen ends too soon.
+      QCOMPARE(placed.top(), owner.bottom() + 1);
+      QVERIFY2(placed.height() <= room, c.name);
+    } else {
+      QCOMPARE(placed.bottom(), available.bottom());
+    }
+  }
+}
+
+void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<bool>("german");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QDate>("expected");  // invalid: refused
+  for (const char* field : {"edCtrDate", "edDateOf1stPmt", "edMortgageDate"}) {
+    const QString name = QLatin1String(field);
+    QTest::newRow(qPrintable(name + " U.S."))
+        << name << false << "01/15/2027" << QDate(2027, 1, 15);
+    QTest::newRow(qPrintable(name + " U.S. December"))
+        << name << false << "12/31/2026" << QDate(2026, 12, 31);
+    QTest::newRow(qPrintable(name + " German"))
+        << name << true << "15.01.2027" << QDate(2027, 1, 15);
+    QTest::newRow(qPrintable(name + " U.S. impossible"))
+        << name << false << "13/45/2026" << QDate();
+    QTest::newRow(qPrintable(name + " German impossible"))
+        << name << true << "31.02.2027" << QDate();
+  }
+}
+
+void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate() {
+  QFETCH(QString, field);
+  QFETCH(bool, german);
+  QFETCH(QString, typed);
+  QFETCH(QDate, expected);
+  if (german) {
+    // The window takes its date pattern when it is built.
+    form_.reset();
+    regional_.reset();
+    regional_ = std::make_unique<ScopedRegionalSettings>(RegionalSettings::Germany());
+    form_ = std::make_unique<TLoanCalcShowForm>();
+    form_->AttachLoan(WorkedLoan());
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+  Find<QGroupBox>("cbMortgage")->setChecked(true);
+  auto dateOf = [&] {
+    if (field == QLatin1String("edCtrDate")) return Loan().ContractDate();
+    if (field == QLatin1String("edDateOf1stPmt")) return Loan().FirstDueDate();
+    return Loan().MortgageDate();
+  };
+  const TDateTime before = dateOf();
+  const int messages = boxes_->Messages().size();
+
+  auto* edit = Find<QDateEdit>(field.toLatin1().constData());
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, typed);
+  QTest::keyClick(edit, Qt::Key_Tab);
+
+  if (expected.isValid()) {
+    QCOMPARE(dateOf(), EncodeDate(expected.year(), static_cast<unsigned>(expected.month()),
+                                  static_cast<unsigned>(expected.day())));
+    QCOMPARE(edit->date(), expected);
+    QCOMPARE(boxes_->Messages().size(), messages);
+  } else {
+    QCOMPARE(dateOf(), before);
+    QCOMPARE(boxes_->Messages().size(), messages + 1);
+    QVERIFY2(boxes_->Messages().last().contains(typed), qPrintable(boxes_->Messages().last()));
+    QCOMPARE(edit->date(), QDate(1899, 12, 30).addDays(static_cast<qint64>(before)));
   }
 }
 

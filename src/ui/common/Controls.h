@@ -1,0 +1,63 @@
+// Small helpers for the input controls of every window: creating them with
+// the program's habits (object names, typed-length limits, grey read-only
+// fields, regional date pattern), writing values into them without needless
+// repaints, and converting dates between the engine's day numbers and Qt.
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QPalette>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "common/Dates.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace ozmira {
+
+class TDateEdit;
+
+// Day numbers (whole days since 30 December 1899) and Qt's dates.
+QDate ToQDate(TDateTime date);
+TDateTime FromQDate(const QDate& date);
+
+// The edit's text as UTF-8.
+std::string TextOf(const QLineEdit* edit);
+
+// An edit that takes at most typedLength typed characters; a longer value
+// the program writes (a solved amount of 12345678.90) is still shown whole.
+QLineEdit* NewEdit(QWidget* parent, const char* name, int typedLength);
+// A grey field that shows a result; the user can select but not change it.
+QLineEdit* NewReadOnlyEdit(QWidget* parent, const char* name);
+// A date picker with a drop-down calendar in the regional short date
+// pattern (four-digit years).
+TDateEdit* NewDateEdit(QWidget* parent, const char* name);
+QComboBox* NewList(QWidget* parent, const char* name);
+// A right-aligned label; with a buddy its "&" letter focuses that control.
+QLabel* NewLabel(QWidget* parent, const char* name, QWidget* buddy = nullptr);
+// A label that shows the named image.
+QLabel* NewIcon(QWidget* parent, const char* name, const char* image);
+
+// Each writes only what differs, so that an unchanged control neither
+// repaints nor loses its cursor position.
+void SetText(QLineEdit* edit, const std::string& text);
+void SetDate(QDateEdit* edit, TDateTime date);
+// Selects the first item equal to the name ignoring case; none when the
+// name is not in the list.
+void SelectName(QComboBox* list, const std::string& name);
+void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+void SetEnabled(QWidget* widget, bool enabled);
+
+// Fills a drop-down list without a change signal and sizes it to its
+// longest text once (a list that kept adjusting to its contents would lay
+// the window out again on every refresh).
+void FillList(QComboBox* list, const QStringList& names);
+void FillList(QComboBox* list, const std::vector<std::string>& names);
+
+}  // namespace ozmira
