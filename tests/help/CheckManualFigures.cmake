@@ -1,0 +1,88 @@
+# The worked examples of the manual quote figures of real loans: each
+# <span class="fig" data-doc="D" data-key="K">F</span> says that ozmira-cli,
+# calculating resources/help/examples/D.ozp, gives F for K (inputs.X,
+# results.X, or rows.N.X for row N of the schedule). Run with
+#   cmake -DCLI=... -DPAGE=.../examples.html -DEXAMPLES=.../examples -P this
+# Money and counts compare as written (thousands separators dropped), rates
+# rounded to the decimals the page shows.
+
+file(READ ${PAGE} page)
+string(REGEX MATCHALL "<span class=\"fig\" data-doc=\"[^\"]+\" data-key=\"[^\"]+\">[^<]+</span>"
+       figures "${page}")
+list(LENGTH figures count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no figures found in ${PAGE}")
+endif()
+
+# The value rounded half up to the decimals of shown; both are plain
+# decimal texts.
+function(round_like value shown out)
+  set(places 0)
+  if(shown MATCHES "\\.([0-9]+)$")
+    string(LENGTH "${CMAKE_MATCH_1}" places)
+  endif()
+  if(NOT value MATCHES "\\.")
+    set(value "${value}.")
+  endif()
+  string(REGEX MATCH "^(-?)([0-9]*)\\.([0-9]*)" _ "${value}")
+  set(sign "${CMAKE_MATCH_1}")
+  set(whole "${CMAKE_MATCH_2}")
+  set(fraction "${CMAKE_MATCH_3}000000000000")
+  string(SUBSTRING "${fraction}" 0 ${places} kept)
+  string(SUBSTRING "${fraction}" ${places} 1 next)
+  set(scaled "${whole}${kept}")
+  string(REGEX REPLACE "^0+([0-9])" "\\1" scaled "${scaled}")
+  if(next GREATER_EQUAL 5)
+    math(EXPR scaled "${scaled} + 1")
+  endif()
+  if(places GREATER 0)
+    math(EXPR digits "${places} + 1")
+    string(LENGTH "${scaled}" length)
+    while(length LESS digits)
+      set(scaled "0${scaled}")
+      string(LENGTH "${scaled}" length)
+    endwhile()
+    math(EXPR split "${length} - ${places}")
+    string(SUBSTRING "${scaled}" 0 ${split} head)
+    string(SUBSTRING "${scaled}" ${split} -1 tail)
+    set(scaled "${head}.${tail}")
+  endif()
+  set(${out} "${sign}${scaled}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+foreach(figure IN LISTS figures)
+  string(REGEX MATCH "data-doc=\"([^\"]+)\" data-key=\"([^\"]+)\">([^<]+)<" _ "${figure}")
+  set(doc "${CMAKE_MATCH_1}")
+  set(key "${CMAKE_MATCH_2}")
+  string(REPLACE "," "" shown "${CMAKE_MATCH_3}")
+  if(NOT DEFINED json_${doc})
+    execute_process(COMMAND ${CLI} calc ${EXAMPLES}/${doc}.ozp --format json
+                    OUTPUT_VARIABLE json_${doc} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      list(APPEND failures "${doc}.ozp: ozmira-cli ended with ${status}")
+      continue()
+    endif()
+  endif()
+  string(REPLACE "." ";" path "${key}")
+  list(GET path 0 group)
+  if(group STREQUAL "rows")
+    # rows.N is the N-th row of the schedule; row 0 is the contract date.
+    list(GET path 1 number)
+    list(GET path 2 field)
+    string(JSON value GET "${json_${doc}}" rows ${number} ${field})
+  else()
+    list(GET path 1 field)
+    string(JSON value GET "${json_${doc}}" ${group} ${field})
+  endif()
+  round_like("${value}" "${shown}" rounded)
+  if(NOT rounded STREQUAL shown)
+    list(APPEND failures "${doc} ${key}: the page says ${shown}, the program gives ${value}")
+  endif()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "figures of ${PAGE} that no longer hold:\n  ${text}")
+endif()
+message(STATUS "${count} figures of the worked examples hold")
