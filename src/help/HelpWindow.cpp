@@ -85,8 +85,11 @@ THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
 void THelpWindow::BuildContentsTab() {
   QHelpContentWidget* contents = engine_.contentWidget();
   connect(contents, &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowPage);
-  connect(engine_.contentModel(), &QHelpContentModel::contentsCreated, contents,
-          [contents] { contents->expandToDepth(0); });
+  connect(engine_.contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
+    contents->expandToDepth(0);
+    // A page shown before the contents were read is marked now.
+    if (browser_ != nullptr) SelectInContents(browser_->source());
+  });
   tabs_->addTab(contents, tr("&Contents"));
 }
 
@@ -143,6 +146,16 @@ void THelpWindow::ShowContents() {
 
 void THelpWindow::ShowPage(const QUrl& url) {
   browser_->setSource(url);
+  SelectInContents(url);
+}
+
+void THelpWindow::SelectInContents(const QUrl& url) {
+  // The contents show where the page stands.
+  QHelpContentWidget* contents = engine_.contentWidget();
+  QUrl page = url;
+  page.setFragment(QString());
+  const QModelIndex item = contents->indexOf(page);
+  if (item.isValid()) contents->setCurrentIndex(item);
 }
 
 void THelpWindow::ShowIndexFor(const QString& text) {

@@ -59,6 +59,7 @@ class THelpWindow : public TKSCustForm {
   void BuildContentsTab();
   void BuildIndexTab();
   void BuildSearchTab();
+  void SelectInContents(const QUrl& url);
 
   QHelpEngine& engine_;
   QTabWidget* tabs_ = nullptr;
