@@ -23,6 +23,10 @@ TMenuItemWrapper::TMenuItemWrapper(const QString& caption, const QString& fileNa
     : QAction(caption, parent), fileName_(fileName) {}
 
 THelper::THelper(QMenu& helpMenu, const QString& programDirectory) : QObject(&helpMenu) {
+  // The helper of an earlier build has nothing left to do.
+  for (THelper* earlier : helpMenu.findChildren<THelper*>(Qt::FindDirectChildrenOnly)) {
+    if (earlier != this) delete earlier;
+  }
   Build(helpMenu, programDirectory);
 }
 

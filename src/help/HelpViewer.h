@@ -16,12 +16,19 @@
 // checked; keep to these forms.
 //
 // What the main window calls (all on the user-interface thread):
-//   - at start-up, InstallHelpViewer (kept until the end): F1, the help buttons and the help
-//     menu then reach the manual;
+//   - at start-up, InstallHelpViewer (kept until the end): F1, the help
+//     buttons and the help menu then reach the manual;
+//   - ConfigureHelpMenu(its "&Help" menu) after every load of its design
+//     (help/HelpMenu.h);
+//   - ShowWhatsNew() once, when first shown (help/WhatsNew.h);
+//   - InstallAboutBox(product) at start-up; the help menu's last item then
+//     shows it (help/AboutBox.h);
+//   - StartUpdateCheck(itself) at start-up (update/UpdateChecker.h);
 //   - ShowHelpTopic(n) (ui/common/HelpContext.h), ShowHelpContents(),
-//     HelpJumpKeyword(k): what the help menu and What's New use;
-//   - CloseHelpViewer() when the main window goes: the help window closes
-//     with it.
+//     HelpJumpKeyword(k) wherever it opens the manual itself;
+//   - CloseHelpViewer() when it goes: the help window closes with it.
+// ozmira_help and ozmira_update link ozmira_ui; the target that holds the
+// main window links them.
 #pragma once
 
 #include <QString>

@@ -1,17 +1,25 @@
-# The worked examples of the manual quote figures of real loans: each
+# The pages of the manual quote figures of real loans: each
 # <span class="fig" data-doc="D" data-key="K">F</span> says that ozmira-cli,
 # calculating resources/help/examples/D.ozp, gives F for K (inputs.X,
 # results.X, or rows.N.X for row N of the schedule). Run with
-#   cmake -DCLI=... -DPAGE=.../examples.html -DEXAMPLES=.../examples -P this
+#   cmake -DCLI=... -DPAGES=.../resources/help -DEXAMPLES=.../examples -P this
 # Money and counts compare as written (thousands separators dropped), rates
 # rounded to the decimals the page shows.
 
-file(READ ${PAGE} page)
-string(REGEX MATCHALL "<span class=\"fig\" data-doc=\"[^\"]+\" data-key=\"[^\"]+\">[^<]+</span>"
-       figures "${page}")
+file(GLOB pages ${PAGES}/*.html ${PAGES}/*.html.in)
+set(figures "")
+foreach(page IN LISTS pages)
+  file(READ ${page} text)
+  get_filename_component(name ${page} NAME)
+  string(REGEX MATCHALL "<span class=\"fig\" data-doc=\"[^\"]+\" data-key=\"[^\"]+\">[^<]+</span>"
+         found "${text}")
+  foreach(figure IN LISTS found)
+    list(APPEND figures "${name}: ${figure}")
+  endforeach()
+endforeach()
 list(LENGTH figures count)
 if(count EQUAL 0)
-  message(FATAL_ERROR "no figures found in ${PAGE}")
+  message(FATAL_ERROR "no figures found in ${PAGES}")
 endif()
 
 # The value rounded half up to the decimals of shown; both are plain
@@ -52,10 +60,12 @@ endfunction()
 
 set(failures "")
 foreach(figure IN LISTS figures)
-  string(REGEX MATCH "data-doc=\"([^\"]+)\" data-key=\"([^\"]+)\">([^<]+)<" _ "${figure}")
-  set(doc "${CMAKE_MATCH_1}")
-  set(key "${CMAKE_MATCH_2}")
-  string(REPLACE "," "" shown "${CMAKE_MATCH_3}")
+  string(REGEX MATCH "^([^:]+): .*data-doc=\"([^\"]+)\" data-key=\"([^\"]+)\">([^<]+)<" _
+         "${figure}")
+  set(name "${CMAKE_MATCH_1}")
+  set(doc "${CMAKE_MATCH_2}")
+  set(key "${CMAKE_MATCH_3}")
+  string(REPLACE "," "" shown "${CMAKE_MATCH_4}")
   if(NOT DEFINED json_${doc})
     execute_process(COMMAND ${CLI} calc ${EXAMPLES}/${doc}.ozp --format json
                     OUTPUT_VARIABLE json_${doc} RESULT_VARIABLE status)
@@ -77,12 +87,12 @@ foreach(figure IN LISTS figures)
   endif()
   round_like("${value}" "${shown}" rounded)
   if(NOT rounded STREQUAL shown)
-    list(APPEND failures "${doc} ${key}: the page says ${shown}, the program gives ${value}")
+    list(APPEND failures "${name}, ${doc} ${key}: the page says ${shown}, the program gives ${value}")
   endif()
 endforeach()
 
 if(failures)
   list(JOIN failures "\n  " text)
-  message(FATAL_ERROR "figures of ${PAGE} that no longer hold:\n  ${text}")
+  message(FATAL_ERROR "figures of the manual that no longer hold:\n  ${text}")
 endif()
-message(STATUS "${count} figures of the worked examples hold")
+message(STATUS "${count} figures of the manual hold")
