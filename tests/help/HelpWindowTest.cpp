@@ -25,7 +25,17 @@ using namespace ozmira;
 
 namespace {
 const QString kBuiltManual = QStringLiteral(OZMIRA_HELP_DIR);
+
+// What a reader looks for, and the page that explains it.
+void WordsAndTheirPages() {
+  QTest::addColumn<QString>("word");
+  QTest::addColumn<QString>("page");
+  QTest::newRow("balloon") << "balloon"
+                           << "balloon.html";
+  QTest::newRow("APR") << "APR"
+                       << "results.html";
 }
+}  // namespace
 
 class HelpWindowTest : public QObject {
   Q_OBJECT
@@ -75,14 +85,7 @@ class HelpWindowTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(Exception, viewer_->RunMacro(QStringLiteral("ExecFile(\"sh\")")));
   }
 
-  void TheIndexFindsBalloonAndAPR_data() {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("balloon") << "balloon"
-                             << "balloon.html";
-    QTest::newRow("APR") << "APR"
-                         << "results.html";
-  }
+  void TheIndexFindsBalloonAndAPR_data() { WordsAndTheirPages(); }
   void TheIndexFindsBalloonAndAPR() {
     QFETCH(QString, word);
     QFETCH(QString, page);
@@ -98,14 +101,7 @@ class HelpWindowTest : public QObject {
     QTRY_COMPARE(window->Browser()->source().fileName(), page);
   }
 
-  void TheSearchFindsBalloonAndAPR_data() {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("balloon") << "balloon"
-                             << "balloon.html";
-    QTest::newRow("APR") << "APR"
-                         << "results.html";
-  }
+  void TheSearchFindsBalloonAndAPR_data() { WordsAndTheirPages(); }
   void TheSearchFindsBalloonAndAPR() {
     QFETCH(QString, word);
     QFETCH(QString, page);
