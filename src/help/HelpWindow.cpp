@@ -1,0 +1,263 @@
+#include "help/HelpWindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/ErrorDisplay.h"
+#include "common/Exceptions.h"
+
+namespace ozmira {
+
+namespace {
+// The manual's namespace and folder, as OzmiraPro.qhp.in names them.
+const QString kStartPage = QStringLiteral("qthelp://com.kestrune.ozmirapro/doc/index.html");
+
+bool IsHelpUrl(const QUrl& url) {
+  return url.scheme() == QLatin1String("qthelp");
+}
+}  // namespace
+
+// ---- Page view ------------------------------------------------------------------------
+
+THelpBrowser::THelpBrowser(QHelpEngine& engine, QWidget* parent)
+    : QTextBrowser(parent), engine_(engine) {
+  setOpenLinks(true);
+  setOpenExternalLinks(false);
+}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl& url) {
+  if (IsHelpUrl(url)) return engine_.fileData(url);
+  return QTextBrowser::loadResource(type, url);
+}
+
+void THelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type) {
+  // The manual's own pages stay here; anything else (the maker's web site)
+  // goes to the desktop's browser.
+  if (!url.isRelative() && !IsHelpUrl(url)) {
+    QDesktopServices::openUrl(url);
+    return;
+  }
+  QTextBrowser::doSetSource(url, type);
+}
+
+// ---- Window ---------------------------------------------------------------------------
+
+THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
+    : TKSCustForm(parent), engine_(engine) {
+  setWindowTitle(tr("%1 Help").arg(QApplication::applicationName()));
+  resize(900, 620);
+
+  tabs_ = new QTabWidget;
+  BuildContentsTab();
+  BuildIndexTab();
+  BuildSearchTab();
+
+  browser_ = new THelpBrowser(engine_);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { statusBar()->clearMessage(); });
+
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->addWidget(tabs_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({260, 640});
+
+  auto* layout = new QVBoxLayout(ClientArea());
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(splitter);
+  statusBar();
+}
+
+void THelpWindow::BuildContentsTab() {
+  QHelpContentWidget* contents = engine_.contentWidget();
+  connect(contents, &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowPage);
+  connect(engine_.contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
+    contents->expandToDepth(0);
+    // A page shown before the contents were read is marked now.
+    if (browser_ != nullptr) SelectInContents(browser_->source());
+  });
+  tabs_->addTab(contents, tr("&Contents"));
+}
+
+void THelpWindow::BuildIndexTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(4, 4, 4, 4);
+  auto* label = new QLabel(tr("&Look for:"));
+  indexFilter_ = new QLineEdit;
+  label->setBuddy(indexFilter_);
+  QHelpIndexWidget* index = engine_.indexWidget();
+  connect(indexFilter_, &QLineEdit::textChanged, index,
+          [index](const QString& text) { index->filterIndices(text); });
+  connect(indexFilter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+  // The index is read in the background; what was typed before it was
+  // ready filters it once it is.
+  connect(engine_.indexModel(), &QHelpIndexModel::indexCreated, index,
+          [this, index] { index->filterIndices(indexFilter_->text()); });
+  connect(index, &QHelpIndexWidget::documentActivated, this,
+          [this](const QHelpLink& link) { ShowPage(link.url); });
+  connect(index, &QHelpIndexWidget::documentsActivated, this,
+          [this](const QList<QHelpLink>& links) {
+            if (!links.isEmpty()) ShowPage(links.first().url);
+          });
+  layout->addWidget(label);
+  layout->addWidget(indexFilter_);
+  layout->addWidget(index);
+  tabs_->addTab(page, tr("&Index"));
+}
+
+void THelpWindow::BuildSearchTab() {
+  QHelpSearchEngine* search = engine_.searchEngine();
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(4, 4, 4, 4);
+  QHelpSearchQueryWidget* query = search->queryWidget();
+  QHelpSearchResultWidget* results = search->resultWidget();
+  connect(query, &QHelpSearchQueryWidget::search, search,
+          [search, query] { search->search(query->searchInput()); });
+  connect(results, &QHelpSearchResultWidget::requestShowLink, this, &THelpWindow::ShowPage);
+  layout->addWidget(query);
+  layout->addWidget(results, 1);
+  tabs_->addTab(page, tr("&Search"));
+}
+
+QUrl THelpWindow::StartPage() const {
+  return QUrl(kStartPage);
+}
+
+void THelpWindow::ShowContents() {
+  tabs_->setCurrentIndex(0);
+  ShowPage(StartPage());
+}
+
+void THelpWindow::ShowPage(const QUrl& url) {
+  browser_->setSource(url);
+  SelectInContents(url);
+}
+
+void THelpWindow::SelectInContents(const QUrl& url) {
+  // The contents show where the page stands.
+  QHelpContentWidget* contents = engine_.contentWidget();
+  QUrl page = url;
+  page.setFragment(QString());
+  const QModelIndex item = contents->indexOf(page);
+  if (item.isValid()) contents->setCurrentIndex(item);
+}
+
+void THelpWindow::ShowIndexFor(const QString& text) {
+  tabs_->setCurrentIndex(1);
+  indexFilter_->setText(text);
+  indexFilter_->setFocus(Qt::OtherFocusReason);
+}
+
+void THelpWindow::Search(const QString& text) {
+  tabs_->setCurrentIndex(2);
+  engine_.searchEngine()->queryWidget()->setSearchInput(text);
+  engine_.searchEngine()->search(text);
+}
+
+// ---- Viewer ---------------------------------------------------------------------------
+
+THelpCollectionViewer::THelpCollectionViewer(std::function<QString()> helpFile)
+    : helpFile_(std::move(helpFile)) {}
+
+THelpCollectionViewer::~THelpCollectionViewer() {
+  delete window_.data();
+  if (ApplicationHelpViewer() == this) SetApplicationHelpViewer(nullptr);
+}
+
+QHelpEngine& THelpCollectionViewer::Engine() {
+  const QString file = helpFile_();
+  if (engine_ && file == openFile_) return *engine_;
+  delete window_.data();
+  engine_.reset();
+  // A collection that is missing would be created empty by the engine:
+  // the manual is absent, and the user is told so.
+  if (file.isEmpty() || !QFileInfo(file).isFile()) {
+    throw Exception(QObject::tr("Cannot open the help file %1").arg(file).toStdString());
+  }
+  auto engine = std::make_unique<QHelpEngine>(file);
+  engine->setReadOnly(false);  // the search index is kept beside the collection
+  engine->setUsesFilterEngine(true);
+  if (!engine->setupData()) {
+    throw Exception(
+        QObject::tr("Cannot open the help file %1:\r%2").arg(file, engine->error()).toStdString());
+  }
+  engine_ = std::move(engine);
+  openFile_ = file;
+  return *engine_;
+}
+
+THelpWindow& THelpCollectionViewer::Window() {
+  QHelpEngine& engine = Engine();
+  if (!window_) window_ = new THelpWindow(engine);
+  return *window_;
+}
+
+void THelpCollectionViewer::Present() {
+  THelpWindow& window = Window();
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void THelpCollectionViewer::ShowTopic(int topic) {
+  try {
+    THelpWindow& window = Window();
+    const QList<QHelpLink> links = Engine().documentsForIdentifier(QString::number(topic));
+    if (links.isEmpty()) {
+      window.ShowContents();
+      window.statusBar()->showMessage(
+          QObject::tr("Help topic %1 is not in this manual").arg(topic));
+    } else {
+      window.ShowPage(links.first().url);
+    }
+    Present();
+  } catch (...) {
+    ShowCurrentException();
+  }
+}
+
+void THelpCollectionViewer::ShowContents() {
+  try {
+    Window().ShowContents();
+    Present();
+  } catch (...) {
+    ShowCurrentException();
+  }
+}
+
+void THelpCollectionViewer::RunMacro(const QString& macro) {
+  QString keyword;
+  if (!ParseJumpKeywordMacro(macro, &keyword)) {
+    throw Exception(QObject::tr("Unknown help macro: %1").arg(macro).toStdString());
+  }
+  THelpWindow& window = Window();
+  const QList<QHelpLink> links = Engine().documentsForKeyword(keyword);
+  // As the index does for a keyword it knows: the page opens and the index
+  // shows where it came from; an unknown keyword leaves the index open at
+  // the nearest entries.
+  window.ShowIndexFor(keyword);
+  if (!links.isEmpty()) window.ShowPage(links.first().url);
+  Present();
+}
+
+void THelpCollectionViewer::CloseViewer() {
+  if (window_) window_->close();
+}
+
+}  // namespace ozmira

@@ -1,0 +1,129 @@
+// The daily update check. Once a day at most, when the computer is online,
+// a worker thread fetches the update-information document, reads the
+// newest published version of the product, and when it is newer than the
+// running program the "New Update" window offers the download page.
+// Nothing is shown when there is nothing new or when anything fails.
+//
+// Threads. The user-interface thread decides whether a check is due (the
+// date "LastChecked" under the product key, section "Update") and whether
+// the system is online, then starts the worker. The worker owns its own
+// QNetworkAccessManager, fetches and reads the document, and hands the
+// version back through a queued signal; the comparison, the window and the
+// new "LastChecked" happen on the user-interface thread. The date is stored
+// only after a complete check, so a failed one is repeated at the next
+// start.
+//
+// Ending. The check belongs to an owner (the main window). When the owner
+// goes, the request is aborted and the worker ends without waiting for the
+// network; its result, if any, is dropped. A request is limited in time and
+// size (TUpdateCheckSettings), so a server that never answers, or answers
+// forever, cannot hold the thread or memory.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "settings/ModuleVersionNumber.h"
+
+class QEventLoop;
+
+namespace ozmira {
+
+struct TUpdateCheckSettings {
+  // Where the document is read; empty: no check.
+  QString updateUrl;
+  // The element under "versions" that holds this product's numbers.
+  std::string productName;
+  // The page the "New Update" window offers; empty: no OK button.
+  QString downloadUrl;
+  // Whether the system reports a connection; SystemReportsOnline unless a
+  // test says otherwise.
+  std::function<bool()> online;
+  std::chrono::milliseconds timeLimit{15000};
+  qint64 sizeLimit = 1024 * 1024;
+};
+
+// True unless the system's network information says the computer is
+// disconnected (or only on a local network). Without a backend that can
+// tell, the computer is taken to be online.
+bool SystemReportsOnline();
+
+// The worker: fetches and reads the document, emits VersionRead on success
+// and nothing on failure. Cancel may be called from any thread.
+class TUpdateChecker : public QThread {
+  Q_OBJECT
+
+ public:
+  explicit TUpdateChecker(TUpdateCheckSettings settings, bool online);
+  // The thread must have ended (the owner cancels and waits).
+  ~TUpdateChecker() override;
+
+  void Cancel();
+
+ signals:
+  void VersionRead(ozmira::TModuleVersionNumber version);
+
+ protected:
+  void run() override;
+
+ private:
+  // The whole response body, read in pieces of 1024 bytes, each piece up to
+  // its first zero byte. Errors: "There is no conection to the Internet",
+  // "Cannot open the URL", "Error reading the URL" (also for the time and
+  // size limits and a cancel).
+  std::string FetchURL(const QString& address);
+
+  TUpdateCheckSettings settings_;
+  bool online_;
+  std::mutex mutex_;
+  bool cancelled_ = false;
+  QEventLoop* loop_ = nullptr;  // the fetch's loop while it runs
+};
+
+// The check of one run, on the user-interface thread.
+class TUpdateCheck : public QObject {
+  Q_OBJECT
+
+ public:
+  // Owned by owner (a QObject child), which ends it by going.
+  TUpdateCheck(TUpdateCheckSettings settings, QObject* owner);
+  // Aborts a running fetch and lets the worker end; never waits for the
+  // network.
+  ~TUpdateCheck() override;
+
+  // Runs the check when one is due and the system is online (answers
+  // whether the worker started); Finished follows in every case.
+  bool Start();
+
+  bool IsRunning() const;
+
+ signals:
+  // The check is over: completed (the date stored) or not.
+  void Finished(bool completed);
+
+ private:
+  void Compare(const TModuleVersionNumber& version);
+  void WorkerEnded();
+
+  TUpdateCheckSettings settings_;
+  TUpdateChecker* worker_ = nullptr;
+  bool completed_ = false;
+};
+
+// The start-up hook: with the product's update-information address set,
+// starts the check for owner and answers it; otherwise answers nullptr.
+// Uses the system's proxy settings.
+TUpdateCheck* StartUpdateCheck(QObject* owner);
+
+// Today as a day number (days since 1899-12-30), and the date "LastChecked"
+// of the product key (0 when never).
+double LastUpdateCheck();
+
+}  // namespace ozmira

@@ -1,0 +1,77 @@
+// Not a test: the calculator window with the help menu, for looking at the
+// help window and the about box on a real display until the main window
+// calls the help layer itself:
+//   xvfb-run -a build/tests/help/help_demo [--about | --whatsnew |
+//       --index WORD | --search WORD | --menu | --update | --page PAGE]
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "common/RegionalSettings.h"
+#include "help/AboutBox.h"
+#include "help/HelpMenu.h"
+#include "help/HelpViewer.h"
+#include "help/HelpWindow.h"
+#include "help/WhatsNew.h"
+#include "settings/ProductInformation.h"
+#include "ui/CreateMainWindow.h"
+#include "ui/KSCustForm.h"
+#include "ui/common/AppProduct.h"
+#include "ui/common/MessageBoxes.h"
+#include "update/UpdateFoundForm.h"
+
+using namespace ozmira;
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Ozmira Professional Edition"));
+  InstallStandardErrorDisplay();
+  SetRegional(RegionalSettings::FromPosixLocale());
+  // A settings store of its own: the demo never touches the user's.
+  QTemporaryDir store;
+  qputenv("OZMIRA_REGISTRY", store.filePath(QStringLiteral("registry.sqlite3")).toUtf8());
+  TProductInformation product;
+  SetApplicationProduct(&product);
+  InstallAboutBox(product);
+  std::unique_ptr<THelpViewer> help = InstallHelpViewer();
+
+  std::unique_ptr<TKSCustForm> window = CreateMainWindow();
+  QMenu* helpMenu = window->menuBar()->addMenu(QStringLiteral("&Help"));
+  ConfigureHelpMenu(helpMenu, QStringLiteral(OZMIRA_HELP_DIR));
+  window->show();
+
+  const QStringList args = QApplication::arguments();
+  const QString what = args.value(1);
+  const QString word = args.value(2);
+  auto* viewer = static_cast<THelpCollectionViewer*>(help.get());
+  QTimer::singleShot(500, [&] {
+    if (what == QLatin1String("--about")) {
+      product.ShowAbout();
+    } else if (what == QLatin1String("--whatsnew")) {
+      ShowWhatsNew();
+    } else if (what == QLatin1String("--index")) {
+      ShowHelpContents();
+      viewer->Window().ShowIndexFor(word);
+    } else if (what == QLatin1String("--search")) {
+      ShowHelpContents();
+      viewer->Window().Search(word);
+    } else if (what == QLatin1String("--update")) {
+      auto* found = new TUpdateFoundForm(TModuleVersionNumber(2, 0, 0, 0),
+                                         QStringLiteral("https://www.example.com/download"));
+      found->show();
+    } else if (what == QLatin1String("--page")) {
+      ShowHelpContents();
+      viewer->Window().ShowPage(viewer->Window().StartPage().resolved(QUrl(word)));
+    } else if (what == QLatin1String("--menu")) {
+      helpMenu->popup(window->mapToGlobal(QPoint(80, 20)));
+    }
+  });
+  const int status = QApplication::exec();
+  window.reset();
+  help.reset();
+  SetApplicationProduct(nullptr);
+  return status;
+}

@@ -1,0 +1,162 @@
+// The help window over the built manual: a topic number opens its page,
+// the keyword jump of What's New opens its page, the index and the search
+// find "balloon" and "APR", and a missing manual is reported.
+#include <QApplication>
+#include <QFile>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchResult>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "common/Exceptions.h"
+#include "help/HelpViewer.h"
+#include "help/HelpWindow.h"
+#include "help/WhatsNew.h"
+
+using namespace ozmira;
+
+namespace {
+const QString kBuiltManual = QStringLiteral(OZMIRA_HELP_DIR);
+
+// What a reader looks for, and the page that explains it.
+void WordsAndTheirPages() {
+  QTest::addColumn<QString>("word");
+  QTest::addColumn<QString>("page");
+  QTest::newRow("balloon") << "balloon"
+                           << "balloon.html";
+  QTest::newRow("APR") << "APR"
+                       << "results.html";
+}
+}  // namespace
+
+class HelpWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A copy of the manual in a folder of the test's own: the search index
+  // is written beside the collection.
+  void initTestCase() {
+    for (const char* name : {"OzmiraPro.qhc", "OzmiraPro.qch"}) {
+      QVERIFY(QFile::copy(kBuiltManual + QLatin1Char('/') + QLatin1String(name),
+                          folder_.filePath(QLatin1String(name))));
+    }
+    product_ = std::make_unique<testing::ScopedProduct>();
+    viewer_ = std::make_unique<THelpCollectionViewer>(
+        [this] { return folder_.filePath(QStringLiteral("OzmiraPro.qhc")); });
+  }
+  void cleanupTestCase() {
+    viewer_.reset();
+    product_.reset();
+  }
+
+  void TopicsOpenTheirPages_data() {
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("balloon group") << 5400 << "balloon.html";
+    QTest::newRow("short due mode") << 5318 << "solving.html#short-due";
+    QTest::newRow("main window") << 6000 << "main-window.html";
+  }
+  void TopicsOpenTheirPages() {
+    QFETCH(int, topic);
+    QFETCH(QString, page);
+    viewer_->ShowTopic(topic);
+    THelpWindow* window = viewer_->ExistingWindow();
+    QVERIFY(window != nullptr && window->isVisible());
+    const QUrl source = window->Browser()->source();
+    QCOMPARE(source.fileName() + (source.hasFragment() ? "#" + source.fragment() : QString()),
+             page);
+    // The page is really there, not an empty view.
+    QVERIFY(window->Browser()->toPlainText().size() > 200);
+  }
+
+  void WhatsNewJumpsToItsPage() {
+    viewer_->RunMacro(JumpKeywordMacro(QStringLiteral("OzmiraPro.qhc"), WhatsNewKeyword("1.0")));
+    THelpWindow* window = viewer_->ExistingWindow();
+    QCOMPARE(window->Browser()->source().fileName(), QStringLiteral("whatsnew.html"));
+    QCOMPARE(window->Tabs()->currentIndex(), 1);  // the index, at the keyword
+    QVERIFY_THROWS_EXCEPTION(Exception, viewer_->RunMacro(QStringLiteral("ExecFile(\"sh\")")));
+  }
+
+  void TheIndexFindsBalloonAndAPR_data() { WordsAndTheirPages(); }
+  void TheIndexFindsBalloonAndAPR() {
+    QFETCH(QString, word);
+    QFETCH(QString, page);
+    viewer_->ShowContents();
+    THelpWindow* window = viewer_->ExistingWindow();
+    window->ShowIndexFor(word);
+    QHelpIndexModel* index = viewer_->Engine().indexModel();
+    QTRY_VERIFY(index->rowCount() > 0);
+    QVERIFY2(index->data(index->index(0, 0)).toString().startsWith(word, Qt::CaseInsensitive),
+             qPrintable(index->data(index->index(0, 0)).toString()));
+    viewer_->Engine().indexWidget()->setCurrentIndex(index->index(0, 0));
+    viewer_->Engine().indexWidget()->activateCurrentItem();
+    QTRY_COMPARE(window->Browser()->source().fileName(), page);
+  }
+
+  void TheSearchFindsBalloonAndAPR_data() { WordsAndTheirPages(); }
+  void TheSearchFindsBalloonAndAPR() {
+    QFETCH(QString, word);
+    QFETCH(QString, page);
+    QHelpSearchEngine* search = viewer_->Engine().searchEngine();
+    if (!indexed_) {
+      QSignalSpy finished(search, &QHelpSearchEngine::indexingFinished);
+      search->reindexDocumentation();
+      QVERIFY(finished.wait(60000));
+      indexed_ = true;
+    }
+    QSignalSpy found(search, &QHelpSearchEngine::searchingFinished);
+    viewer_->ExistingWindow()->Search(word);
+    QVERIFY(found.wait(30000));
+    QStringList pages;
+    for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
+      pages << result.url().fileName();
+    QVERIFY2(pages.contains(page), qPrintable(pages.join(", ")));
+  }
+
+  void CloseViewerClosesTheWindow() {
+    viewer_->ShowContents();
+    QVERIFY(viewer_->ExistingWindow()->isVisible());
+    viewer_->CloseViewer();
+    QVERIFY(!viewer_->ExistingWindow()->isVisible());
+  }
+
+  void AMissingManualIsReported() {
+    testing::ScriptedMessageBoxes boxes;
+    const QString missing = folder_.filePath(QStringLiteral("nothing/OzmiraPro.qhc"));
+    THelpCollectionViewer viewer([missing] { return missing; });
+    viewer.ShowTopic(5400);
+    QCOMPARE(boxes.Messages(), QStringList{"Cannot open the help file " + missing});
+    QVERIFY_THROWS_EXCEPTION(Exception, viewer.RunMacro(JumpKeywordMacro(missing, "K")));
+    QVERIFY(!QFile::exists(missing));  // and nothing was created there
+  }
+
+  // F1 and the help buttons reach the installed viewer.
+  void InstalledViewerAnswersHelpTopics() {
+    SetApplicationHelpFile(folder_.filePath(QStringLiteral("OzmiraPro.qhc")));
+    {
+      std::unique_ptr<THelpViewer> installed = InstallHelpViewer();
+      QCOMPARE(ApplicationHelpViewer(), installed.get());
+      ShowHelpContents();
+      auto* viewer = static_cast<THelpCollectionViewer*>(installed.get());
+      QVERIFY(viewer->ExistingWindow() != nullptr && viewer->ExistingWindow()->isVisible());
+    }
+    QCOMPARE(ApplicationHelpViewer(), nullptr);
+  }
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<testing::ScopedProduct> product_;
+  std::unique_ptr<THelpCollectionViewer> viewer_;
+  bool indexed_ = false;
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"

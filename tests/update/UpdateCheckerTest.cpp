@@ -1,0 +1,266 @@
+// The whole update check against an HTTP server that the test runs on
+// 127.0.0.1: what the published version leads to, when no request is made
+// at all, and a server that never answers.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "common/Dates.h"
+#include "settings/ModuleVersionNumber.h"
+#include "settings/RegIniFileKS.h"
+#include "update/UpdateChecker.h"
+#include "update/UpdateFoundForm.h"
+
+using namespace ozmira;
+
+namespace {
+
+// Answers every request with one document, or holds the connection open
+// without a word.
+class TLocalServer : public QObject {
+ public:
+  TLocalServer() {
+    QVERIFY(server_.listen(QHostAddress::LocalHost, 0));
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
+      }
+    });
+  }
+
+  QString Url() const {
+    return QStringLiteral("http://127.0.0.1:%1/update.xml").arg(server_.serverPort());
+  }
+
+  QByteArray document;
+  QByteArray status = "200 OK";
+  bool answers = true;
+  int requests = 0;
+
+ private:
+  void Read(QTcpSocket* socket) {
+    QByteArray& request = pending_[socket];
+    request += socket->readAll();
+    if (!request.contains("\r\n\r\n")) return;
+    ++requests;
+    if (!answers) return;
+    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: " +
+                  QByteArray::number(document.size()) + "\r\nConnection: close\r\n\r\n" + document);
+    socket->disconnectFromHost();
+  }
+
+  QTcpServer server_;
+  QHash<QTcpSocket*, QByteArray> pending_;
+};
+
+QByteArray Document(const QByteArray& major, const QByteArray& minor, const QByteArray& release,
+                    const QByteArray& build) {
+  return "<?xml version=\"1.0\"?><versions><OzmiraPro><major>" + major + "</major><minor>" + minor +
+         "</minor><release>" + release + "</release><build>" + build +
+         "</build></OzmiraPro></versions>";
+}
+
+QList<TUpdateFoundForm*> UpdateWindows() {
+  QList<TUpdateFoundForm*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<TUpdateFoundForm*>(widget); window && window->isVisible())
+      windows << window;
+  }
+  return windows;
+}
+
+}  // namespace
+
+class UpdateCheckerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    product_ = std::make_unique<testing::ScopedProduct>();
+    SetRunningVersion(3, 9, 9, 9);
+    server_ = std::make_unique<TLocalServer>();
+    owner_ = std::make_unique<QObject>();
+  }
+  void cleanup() {
+    owner_.reset();
+    for (TUpdateFoundForm* window : UpdateWindows()) delete window;
+    server_.reset();
+    product_.reset();
+  }
+
+  void PublishedVersions_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("window");  // the version it shows, empty: none
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("newer") << Document("4", "0", "0", "0") << "3.9.9.9"
+                           << "Version 4.0.0.0" << true;
+    QTest::newRow("numbers, not texts") << Document("3", "10", "0", "0") << "3.9.9.9"
+                                        << "Version 3.10.0.0" << true;
+    QTest::newRow("equal") << Document("3", "9", "9", "9") << "3.9.9.9"
+                           << "" << true;
+    QTest::newRow("older") << Document("3", "9", "9", "8") << "3.9.9.9"
+                           << "" << true;
+    QTest::newRow("65537 counts as 1") << Document("65537", "0", "0", "0") << "0.9.9.9"
+                                       << "Version 1.0.0.0" << true;
+    QTest::newRow("a major of ' 3 '") << Document(" 3 ", "10", "0", "0") << "3.9.9.9"
+                                      << "" << false;
+    QTest::newRow("no element of the product")
+        << QByteArray("<versions><OzmiraStd><major>9</major></OzmiraStd></versions>") << "3.9.9.9"
+        << "" << false;
+    QTest::newRow("not XML at all") << QByteArray("<html>Not found</html>") << "3.9.9.9"
+                                    << "" << false;
+  }
+  void PublishedVersions() {
+    QFETCH(QByteArray, document);
+    QFETCH(QString, running);
+    QFETCH(QString, window);
+    QFETCH(bool, stored);
+    const QStringList parts = running.split(QLatin1Char('.'));
+    SetRunningVersion(parts[0].toUShort(), parts[1].toUShort(), parts[2].toUShort(),
+                      parts[3].toUShort());
+    server_->document = document;
+
+    QCOMPARE(RunCheck(Settings()), stored);
+    QCOMPARE(server_->requests, 1);
+    const QList<TUpdateFoundForm*> windows = UpdateWindows();
+    if (window.isEmpty()) {
+      QVERIFY(windows.isEmpty());
+    } else {
+      QCOMPARE(windows.size(), 1);
+      QCOMPARE(windows.first()->VersionLabel()->text(), window);
+      QVERIFY(windows.first()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+      QVERIFY(!windows.first()->isModal());
+    }
+    QCOMPARE(LastChecked(), stored ? Today() : 0.0);
+  }
+
+  void OKOnlyWithADownloadPage() {
+    TUpdateFoundForm withPage(TModuleVersionNumber(4, 0, 0, 0),
+                              QStringLiteral("https://www.example.com/download"));
+    TUpdateFoundForm withoutPage(TModuleVersionNumber(4, 0, 0, 0), QString());
+    withPage.show();
+    withoutPage.show();
+    QVERIFY(withPage.OKButton()->isVisible());
+    QVERIFY(!withoutPage.OKButton()->isVisible());
+    QCOMPARE(withPage.windowTitle(), QStringLiteral("New Update"));
+  }
+
+  void AnHttpErrorIsAFailedCheck() {
+    server_->status = "404 Not Found";
+    server_->document = Document("4", "0", "0", "0");
+    QCOMPARE(RunCheck(Settings()), false);
+    QVERIFY(UpdateWindows().isEmpty());
+  }
+
+  void ABodyOverTheSizeLimitIsAFailedCheck() {
+    server_->document = QByteArray(8192, ' ') + Document("4", "0", "0", "0");
+    TUpdateCheckSettings settings = Settings();
+    settings.sizeLimit = 4096;
+    QCOMPARE(RunCheck(settings), false);
+    QVERIFY(UpdateWindows().isEmpty());
+  }
+
+  void NoRequestWhenCheckedTodayOrOffline() {
+    server_->document = Document("4", "0", "0", "0");
+    product_->Key().WriteFloat("Update", "LastChecked", Today() + 0.75);
+    QCOMPARE(RunCheck(Settings()), false);
+    QCOMPARE(server_->requests, 0);
+
+    // Checked yesterday, but the system is offline.
+    product_->Key().WriteFloat("Update", "LastChecked", Today() - 1);
+    TUpdateCheckSettings offline = Settings();
+    offline.online = [] { return false; };
+    QCOMPARE(RunCheck(offline), false);
+    QCOMPARE(server_->requests, 0);
+    QCOMPARE(LastChecked(), Today() - 1);
+
+    // And the day after, the check runs again.
+    QCOMPARE(RunCheck(Settings()), true);
+    QCOMPARE(server_->requests, 1);
+  }
+
+  void NoAddressNoCheck() {
+    QVERIFY(StartUpdateCheck(owner_.get()) == nullptr);  // the product has no address
+    TUpdateCheckSettings settings = Settings();
+    settings.updateUrl.clear();
+    auto* check = new TUpdateCheck(settings, owner_.get());
+    QVERIFY(!check->Start());
+  }
+
+  void AServerThatNeverAnswersEndsAfterTheLimit() {
+    server_->answers = false;
+    TUpdateCheckSettings settings = Settings();
+    settings.timeLimit = std::chrono::milliseconds(300);
+    QCOMPARE(RunCheck(settings), false);
+    QCOMPARE(server_->requests, 1);
+    QCOMPARE(LastChecked(), 0.0);
+  }
+
+  // The program closes while the worker waits for a server that will
+  // answer in an hour: the owner goes at once, and nothing is touched
+  // afterwards (the sanitizer build would see it).
+  void ClosingDuringTheWaitDoesNotWait() {
+    server_->answers = false;
+    TUpdateCheckSettings settings = Settings();
+    settings.timeLimit = std::chrono::hours(1);
+    QPointer<TUpdateCheck> check = new TUpdateCheck(settings, owner_.get());
+    QVERIFY(check->Start());
+    QTRY_COMPARE(server_->requests, 1);
+    QVERIFY(check->IsRunning());
+    owner_.reset();  // returns only because the fetch is aborted
+    QVERIFY(check.isNull());
+    QTest::qWait(50);  // a late result would arrive now
+    QVERIFY(UpdateWindows().isEmpty());
+    QCOMPARE(LastChecked(), 0.0);
+  }
+
+ private:
+  void SetRunningVersion(std::uint16_t major, std::uint16_t minor, std::uint16_t release,
+                         std::uint16_t build) {
+    TExeFileVersion& version = product_->Product().ExeVersion();
+    version.SetMajor(major);
+    version.SetMinor(minor);
+    version.SetRelease(release);
+    version.SetBuild(build);
+  }
+
+  TUpdateCheckSettings Settings() const {
+    TUpdateCheckSettings settings;
+    settings.updateUrl = server_->Url();
+    settings.productName = "OzmiraPro";
+    settings.downloadUrl = QStringLiteral("https://www.example.com/download");
+    settings.online = [] { return true; };
+    return settings;
+  }
+
+  // Runs one check to its end; answers whether it completed.
+  bool RunCheck(const TUpdateCheckSettings& settings) {
+    auto* check = new TUpdateCheck(settings, owner_.get());
+    QSignalSpy finished(check, &TUpdateCheck::Finished);
+    check->Start();
+    if (!finished.wait(20000)) {
+      qWarning("the check did not end");
+      return false;
+    }
+    return finished.first().first().toBool();
+  }
+
+  double LastChecked() { return product_->Key().ReadFloat("Update", "LastChecked", 0); }
+
+  std::unique_ptr<testing::ScopedProduct> product_;
+  std::unique_ptr<TLocalServer> server_;
+  std::unique_ptr<QObject> owner_;
+};
+
+QTEST_MAIN(UpdateCheckerTest)
+#include "UpdateCheckerTest.moc"
