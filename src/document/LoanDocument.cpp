@@ -1,6 +1,10 @@
 #include "document/LoanDocument.h"
 
+#include <cerrno>
+
+#include "common/Format.h"
 #include "common/Translate.h"
+#include "document/FileContent.h"
 #include "document/LoanFileConversion.h"
 #include "document/StdFile.h"
 
@@ -76,19 +80,46 @@ void TLoanDocument::SaveToFile(TCustomFileType& file, const std::string& section
   TLoanCalculator::SaveToFile(file, section);
   file.SetStatus(translate("Document", "Exporting Customer Information..."));
   customer_->SaveToFile(file, section + kCustomerSuffix);
-  modified_ = false;
 }
 
-void TLoanDocument::LoadFromText(std::string_view bytes) {
+void TLoanDocument::LoadFromText(std::string_view bytes, const std::string& fileName) {
   TStdFile file;
-  file.LoadLines(TStdFile::SplitText(bytes));
+  if (!IsLoanDocumentText(bytes, &file)) {
+    std::string message = translate("Document", "This file is not a loan document.");
+    if (!fileName.empty()) message += "\r(" + fileName + ")";
+    throw ENotALoanDocument(message);
+  }
   LoadFromFile(file, kLoanSection);
+}
+
+void TLoanDocument::LoadFromHandle(int handle, const std::string& fileName) {
+  std::string bytes;
+  switch (ReadAll(handle, bytes)) {
+    case ReadOutcome::Complete:
+      break;
+    case ReadOutcome::Failed:
+      FailRead(fileName, errno);
+    case ReadOutcome::TooLarge:
+      throw ENotALoanDocument(
+          Format(
+              translate("Document", "This file is not a loan document: it is larger than %d MB."),
+              static_cast<int>(kLargestDocumentFile >> 20)) +
+          "\r(" + fileName + ")");
+  }
+  LoadFromText(bytes, fileName);
 }
 
 std::string TLoanDocument::SaveToText() {
   TStdFile file;
   SaveToFile(file, kLoanSection);
   return file.Text();
+}
+
+void TLoanDocument::SaveToHandle(int handle) {
+  TStdFile file;
+  SaveToFile(file, kLoanSection);
+  file.SetFileHandle(handle);
+  file.UpdateFile();
 }
 
 // ---- TDocWrapper ---------------------------------------------------------------------
@@ -100,10 +131,14 @@ TDocWrapper::TDocWrapper(TComponent* owner) : TLoanDocument(owner) {
 
 void TDocWrapper::LoadFromFile(TCustomFileType& file, const std::string& section) {
   const UnmodifiedAtExit unmodified(*this);
+  loadProblems_.clear();
+  // Only the sectioned text file was ever written by older versions, and
+  // only its values can be told apart from their defaults.
+  auto* text = dynamic_cast<TStdFile*>(&file);
+  LoadProblems problems;
   BeginUpdate();
   try {
-    // Only the sectioned text file was ever written by older versions.
-    if (auto* text = dynamic_cast<TStdFile*>(&file)) ConvertOlderDocument(*text);
+    if (text) ConvertOlderDocument(*text, problems);
     TLoanDocument::LoadFromFile(file, section);
     SetAccumulateCents(false);
     SetState(lsConstruction);
@@ -112,6 +147,19 @@ void TDocWrapper::LoadFromFile(TCustomFileType& file, const std::string& section
     throw;
   }
   EndUpdate();
+  if (text) {
+    LoadProblems found = FindLoadProblems(*text, *this, section);
+    problems.insert(problems.end(), found.begin(), found.end());
+    loadProblems_ = std::move(problems);
+  }
+}
+
+bool IsLoanDocumentText(std::string_view bytes, TStdFile* file) {
+  if (bytes.find('\0') != std::string_view::npos) return false;
+  TStdFile parsed;
+  TStdFile& target = file ? *file : parsed;
+  target.LoadText(bytes);
+  return target.HasSection(kLoanSection);
 }
 
 }  // namespace ozmira

@@ -1,6 +1,7 @@
 #include "document/LoanFileConversion.h"
 
 #include "common/Dates.h"
+#include "common/Translate.h"
 #include "document/LoanDocument.h"
 #include "document/StdFile.h"
 
@@ -24,14 +25,32 @@ TInterestYear InterestYearOfCode(int code) {
   }
 }
 
+// Whether the key is there but does not read as a date: two different
+// defaults come back only then.
+bool DateDoesNotRead(const TStdFile& file, const char* key) {
+  return file.ValueExists(kLoan, key) &&
+         file.ReadDateTime(kLoan, key, 0) != file.ReadDateTime(kLoan, key, 1);
+}
+
+void AddProblem(LoadProblems& problems, const TStdFile& file, const std::string& section,
+                const char* key, const std::string& reason, const char* usedKey) {
+  problems.push_back(LoadProblem{section + "\\" + key, file.ReadString(section, key, ""), reason,
+                                 file.ReadString(kLoan, usedKey, "")});
+}
+
 }  // namespace
 
-void ConvertInterestYear(TStdFile& file) {
+void ConvertInterestYear(TStdFile& file, LoadProblems& problems) {
   try {
     if (!file.ValueExists(kInterestYear, "Value")) return;
     if (!file.ValueExists(kLoan, "RateYear22")) {
       file.WriteRateYear(InterestYearOfCode(file.ReadInteger(kInterestYear, "Value", 1)),
                          "Rate Year");
+      if (file.ReadInteger(kInterestYear, "Value", 0) !=
+          file.ReadInteger(kInterestYear, "Value", 1)) {
+        AddProblem(problems, file, kInterestYear, "Value",
+                   translate("Document", "not a whole number"), "RateYear22");
+      }
     }
     file.DeleteKey(kInterestYear, "Value");
   } catch (...) {
@@ -40,7 +59,7 @@ void ConvertInterestYear(TStdFile& file) {
   }
 }
 
-void ConvertDates(TStdFile& file) {
+void ConvertDates(TStdFile& file, LoadProblems& problems) {
   for (const char* key : {"ContractDate22", "FirstDueDate22", "IsMortgage22", "MortgageDate22"}) {
     if (file.ValueExists(kLoan, key)) return;
   }
@@ -57,11 +76,28 @@ void ConvertDates(TStdFile& file) {
     file.WriteDate(kLoan, "ContractDate22", "Contract Date", contractText);
   }
   file.WriteDate(kLoan, "FirstDueDate22", "First Due Date", firstDue);
+
+  const std::string notADate = translate("Document", "not a date");
+  if (file.ValueExists(kLoan, "IsMortgage") &&
+      file.ReadInteger(kLoan, "IsMortgage", 0) != file.ReadInteger(kLoan, "IsMortgage", 1)) {
+    AddProblem(problems, file, kLoan, "IsMortgage", translate("Document", "not a whole number"),
+               "IsMortgage22");
+  }
+  if (DateDoesNotRead(file, "ContractDate")) {
+    AddProblem(problems, file, kLoan, "ContractDate", notADate,
+               isMortgage ? "MortgageDate22" : "ContractDate22");
+  }
+  if (DateDoesNotRead(file, "DateOf1stPmt")) {
+    AddProblem(problems, file, kLoan, "DateOf1stPmt", notADate, "FirstDueDate22");
+  }
+  if (isMortgage && DateDoesNotRead(file, "MakingDate")) {
+    AddProblem(problems, file, kLoan, "MakingDate", notADate, "ContractDate22");
+  }
 }
 
-void ConvertOlderDocument(TStdFile& file) {
-  ConvertInterestYear(file);
-  ConvertDates(file);
+void ConvertOlderDocument(TStdFile& file, LoadProblems& problems) {
+  ConvertInterestYear(file, problems);
+  ConvertDates(file, problems);
 }
 
 }  // namespace ozmira
