@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -62,7 +63,8 @@ pid_t TemporaryOwner(std::string_view rest) {
 void RemoveStaleTemporaries(const std::string& target) {
   const std::string folder = FolderOf(target);
   const std::string prefix = TemporaryPrefix(target);
-  DIR* dir = ::opendir(folder.c_str());
+  const std::unique_ptr<DIR, int (*)(DIR*)> folderStream(::opendir(folder.c_str()), ::closedir);
+  DIR* dir = folderStream.get();
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
@@ -76,7 +78,6 @@ void RemoveStaleTemporaries(const std::string& target) {
       ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
   }
-  ::closedir(dir);
 }
 
 std::string TemporaryName(const std::string& target) {
