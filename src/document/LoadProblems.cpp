@@ -139,9 +139,7 @@ bool Normalise(const TStdFile& file, const std::string& section, const std::stri
 // empty.
 std::string ImpossibleReason(Form form, long double number) {
   if (form == Form::Date) {
-    static const TDateTime first = EncodeDate(1900, 1, 1);
-    static const TDateTime last = EncodeDate(9998, 12, 31);
-    if (number < first || number > last) {
+    if (IsOutsideProgramDates(static_cast<double>(number))) {
       return translate("Document", "a date outside the years 1900 to 9998");
     }
   } else if (form == Form::Period) {
@@ -199,8 +197,15 @@ std::string LoadProblem::Text() const {
                 reason, Shown(used));
 }
 
+bool IsOutsideProgramDates(double day) {
+  static const TDateTime first = EncodeDate(1900, 1, 1);
+  static const TDateTime last = EncodeDate(9998, 12, 31);
+  return day < first || day > last;
+}
+
 LoadProblems FindLoadProblems(const TStdFile& file, TLoanDocument& document,
-                              const std::string& section) {
+                              const std::string& section,
+                              const std::vector<std::string>& converted) {
   // What the loan holds now, in the file's form; a key it does not write
   // was not read either under the loan's terms.
   TStdFile loaded;
@@ -210,6 +215,10 @@ LoadProblems FindLoadProblems(const TStdFile& file, TLoanDocument& document,
   for (const KeyCheck& check : kKeys) {
     const std::string where = SectionOf(check, section);
     if (!file.ValueExists(where, check.key) || !loaded.ValueExists(where, check.key)) continue;
+    if (where == section &&
+        std::find(converted.begin(), converted.end(), check.key) != converted.end()) {
+      continue;
+    }
     LoadProblem problem{where + "\\" + check.key, file.ReadString(where, check.key, ""), "",
                         loaded.ReadString(where, check.key, "")};
     std::string normalised;

@@ -15,6 +15,7 @@
 // shows them in one message after opening.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,16 @@ using LoadProblems = std::vector<LoadProblem>;
 // mortgage, is not looked at) is decoded again and compared with what the
 // loaded document holds. Keys whose value the document class sets by rule
 // whatever the file says ("Accumulate", "State") only have to read.
+// Keys that the conversion of an older document wrote into the file
+// (skipped: their problems are reported under the older keys they came
+// from) are named in converted.
 LoadProblems FindLoadProblems(const TStdFile& file, TLoanDocument& document,
-                              const std::string& section);
+                              const std::string& section,
+                              const std::vector<std::string>& converted = {});
+
+// Whether a whole day lies outside the years 1900 to 9998, where the
+// program's date fields never go.
+bool IsOutsideProgramDates(double day);
 
 // The message the program shows after opening fileName: a sentence, then
 // one line per problem.

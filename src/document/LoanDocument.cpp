@@ -1,6 +1,8 @@
 #include "document/LoanDocument.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "common/Format.h"
 #include "common/Translate.h"
@@ -136,9 +138,26 @@ void TDocWrapper::LoadFromFile(TCustomFileType& file, const std::string& section
   // only its values can be told apart from their defaults.
   auto* text = dynamic_cast<TStdFile*>(&file);
   LoadProblems problems;
+  std::vector<std::string> converted;
   BeginUpdate();
   try {
-    if (text) ConvertOlderDocument(*text, problems);
+    if (text) {
+      // The keys the conversion writes are reported under the older keys
+      // they come from, which are the ones the user's file holds.
+      const char* const newerKeys[] = {"RateYear22", "ContractDate22", "FirstDueDate22",
+                                       "IsMortgage22", "MortgageDate22"};
+      std::vector<std::string> present;
+      for (const char* key : newerKeys) {
+        if (text->ValueExists(section, key)) present.emplace_back(key);
+      }
+      ConvertOlderDocument(*text, problems);
+      for (const char* key : newerKeys) {
+        if (text->ValueExists(section, key) &&
+            std::find(present.begin(), present.end(), key) == present.end()) {
+          converted.emplace_back(key);
+        }
+      }
+    }
     TLoanDocument::LoadFromFile(file, section);
     SetAccumulateCents(false);
     SetState(lsConstruction);
@@ -148,7 +167,7 @@ void TDocWrapper::LoadFromFile(TCustomFileType& file, const std::string& section
   }
   EndUpdate();
   if (text) {
-    LoadProblems found = FindLoadProblems(*text, *this, section);
+    LoadProblems found = FindLoadProblems(*text, *this, section, converted);
     problems.insert(problems.end(), found.begin(), found.end());
     loadProblems_ = std::move(problems);
   }

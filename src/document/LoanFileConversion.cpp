@@ -1,5 +1,7 @@
 #include "document/LoanFileConversion.h"
 
+#include <cmath>
+
 #include "common/Dates.h"
 #include "common/Translate.h"
 #include "document/LoanDocument.h"
@@ -83,16 +85,19 @@ void ConvertDates(TStdFile& file, LoadProblems& problems) {
     AddProblem(problems, file, kLoan, "IsMortgage", translate("Document", "not a whole number"),
                "IsMortgage22");
   }
-  if (DateDoesNotRead(file, "ContractDate")) {
-    AddProblem(problems, file, kLoan, "ContractDate", notADate,
-               isMortgage ? "MortgageDate22" : "ContractDate22");
-  }
-  if (DateDoesNotRead(file, "DateOf1stPmt")) {
-    AddProblem(problems, file, kLoan, "DateOf1stPmt", notADate, "FirstDueDate22");
-  }
-  if (isMortgage && DateDoesNotRead(file, "MakingDate")) {
-    AddProblem(problems, file, kLoan, "MakingDate", notADate, "ContractDate22");
-  }
+  // Each older date under its own key: one that does not read, and one that
+  // reads as a date the program's fields never hold (a year of 199).
+  const std::string outside = translate("Document", "a date outside the years 1900 to 9998");
+  auto checkDate = [&](const char* key, TDateTime converted, const char* usedKey) {
+    if (DateDoesNotRead(file, key)) {
+      AddProblem(problems, file, kLoan, key, notADate, usedKey);
+    } else if (file.ValueExists(kLoan, key) && IsOutsideProgramDates(std::trunc(converted))) {
+      AddProblem(problems, file, kLoan, key, outside, usedKey);
+    }
+  };
+  checkDate("ContractDate", contractText, isMortgage ? "MortgageDate22" : "ContractDate22");
+  checkDate("DateOf1stPmt", firstDue, "FirstDueDate22");
+  if (isMortgage) checkDate("MakingDate", making, "ContractDate22");
 }
 
 void ConvertOlderDocument(TStdFile& file, LoadProblems& problems) {

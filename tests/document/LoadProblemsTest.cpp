@@ -148,6 +148,16 @@ TEST_F(LoadProblemsTest, OlderKeysThatDoNotConvertAreReported) {
             (std::vector<std::string>{
                 "Loan\\InterestYear\\Value = \"\": not a whole number; 3 used instead",
                 "Loan\\ContractDate = \"24.06.1999\": not a date; " + today + " used instead"}));
+
+  // Found by fuzzing: a date that converts, to a year the program never
+  // shows, is named by the older key the file holds, not by the key the
+  // conversion wrote.
+  const std::string year199 = std::to_string(static_cast<long>(EncodeDate(199, 6, 24)));
+  EXPECT_EQ(ProblemsOf("[Loan]\r\nNoPmts=24\r\nContractDate=06/24/199\r\n"
+                       "DateOf1stPmt=07/24/1999\r\n"),
+            (std::vector<std::string>{"Loan\\ContractDate = \"06/24/199\": a date outside the "
+                                      "years 1900 to 9998; " +
+                                      year199 + " used instead"}));
 }
 
 TEST_F(LoadProblemsTest, SoundDocumentsHaveNone) {
