@@ -174,7 +174,9 @@ std::string TooLargeReason() {
                 static_cast<int>(kLargestDocumentFile >> 20));
 }
 
-std::string ReadOpenFile(int fd, const std::string& fileName) {
+}  // namespace
+
+std::string ReadFileContent(int fd, const std::string& fileName) {
   std::string content;
   switch (ReadAll(fd, content)) {
     case ReadOutcome::Complete:
@@ -187,12 +189,10 @@ std::string ReadOpenFile(int fd, const std::string& fileName) {
   return content;
 }
 
-}  // namespace
-
 std::string ReadFileContent(const std::string& fileName) {
   const FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd) FailRead(fileName, errno);
-  return ReadOpenFile(fd.Get(), fileName);
+  return ReadFileContent(fd.Get(), fileName);
 }
 
 bool ReadRegularFileContent(const std::string& fileName, std::string& content) {
@@ -210,7 +210,7 @@ bool ReadRegularFileContent(const std::string& fileName, std::string& content) {
   if (!fd) FailRead(fileName, errno);
   if (::fstat(fd.Get(), &status) != 0) FailRead(fileName, errno);
   if (!S_ISREG(status.st_mode)) FailRead(fileName, NotARegularFileReason(fileName, status));
-  content = ReadOpenFile(fd.Get(), fileName);
+  content = ReadFileContent(fd.Get(), fileName);
   return true;
 }
 

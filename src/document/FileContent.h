@@ -42,6 +42,8 @@ bool WriteAll(int fd, std::string_view text);
 // larger than kLargestDocumentFile raises an Exception naming the file and
 // the reason.
 std::string ReadFileContent(const std::string& fileName);
+// The same from an open file, from its present position.
+std::string ReadFileContent(int fd, const std::string& fileName);
 // The same for a regular file only: anything else (a device, a named pipe
 // that would wait for a writer) is refused before it is read. A missing
 // file gives false, content untouched.

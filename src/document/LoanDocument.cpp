@@ -1,10 +1,8 @@
 #include "document/LoanDocument.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
-#include "common/Format.h"
 #include "common/Translate.h"
 #include "document/FileContent.h"
 #include "document/LoanFileConversion.h"
@@ -95,20 +93,7 @@ void TLoanDocument::LoadFromText(std::string_view bytes, const std::string& file
 }
 
 void TLoanDocument::LoadFromHandle(int handle, const std::string& fileName) {
-  std::string bytes;
-  switch (ReadAll(handle, bytes)) {
-    case ReadOutcome::Complete:
-      break;
-    case ReadOutcome::Failed:
-      FailRead(fileName, errno);
-    case ReadOutcome::TooLarge:
-      throw ENotALoanDocument(
-          Format(
-              translate("Document", "This file is not a loan document: it is larger than %d MB."),
-              static_cast<int>(kLargestDocumentFile >> 20)) +
-          "\r(" + fileName + ")");
-  }
-  LoadFromText(bytes, fileName);
+  LoadFromText(ReadFileContent(handle, fileName), fileName);
 }
 
 std::string TLoanDocument::SaveToText() {

@@ -94,7 +94,7 @@ class TLoanDocument : public TLoanCalculator {
   void LoadFromText(std::string_view bytes, const std::string& fileName = std::string());
   // The same from an open file (the document manager's handle), read from
   // its present position to its end; a file larger than any document
-  // (kLargestDocumentFile) is refused unread.
+  // (kLargestDocumentFile) is refused as it is read.
   void LoadFromHandle(int handle, const std::string& fileName);
   // The document as the text of its file (UTF-8, CR LF line ends).
   std::string SaveToText();

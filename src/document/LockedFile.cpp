@@ -160,7 +160,7 @@ void TLockedFile::Acquire(bool create) {
       created_ = fd.IsOpen();
     }
     if (fd) {
-      if (!created_) CheckRegular(fd, fileName_);
+      CheckRegular(fd, fileName_);
       const int error = LockForWriting(fd.Get());
       if (error == 0 || LockingUnsupported(error)) {
         handle_ = std::move(fd);
