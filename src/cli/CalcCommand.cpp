@@ -68,7 +68,7 @@ void ShowOnStandardError(const std::string& message) {
 // The messages the engine showed while it loaded and calculated, each shown
 // once however often the engine repeats it (a solver meets the same fault
 // on every trial).
-class TShownMessages {
+class OnceShown {
  public:
   void Show(const std::string& message) {
     if (shown_.insert(message).second) ShowOnStandardError(message);
@@ -80,8 +80,8 @@ class TShownMessages {
   std::set<std::string> shown_;
 };
 
-TShownMessages& ShownMessages() {
-  static TShownMessages messages;
+OnceShown& ShownMessages() {
+  static OnceShown messages;
   return messages;
 }
 

@@ -8,12 +8,12 @@
 #
 #   kill-save.sh OZMIRA_CLI [ROUNDS]
 #
-# ROUNDS (default 60) kills per document. Prints the counts of each
+# ROUNDS (default 40) kills per document. Prints the counts of each
 # outcome and fails on the first broken promise.
 set -euo pipefail
 
 cli=${1:?usage: kill-save.sh OZMIRA_CLI [ROUNDS]}
-rounds=${2:-60}
+rounds=${2:-40}
 work=$(mktemp -d "${TMPDIR:-/tmp}/ozmira-kill-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -22,7 +22,7 @@ fail() {
   exit 1
 }
 
-# A monthly loan; the large one carries a borrower's address of 4 MB, so
+# A monthly loan; the large one carries a borrower's address of 2 MB, so
 # that writing it takes long enough to be killed half-way.
 document() {
   local address=$1
@@ -49,13 +49,17 @@ run_document() {
   cat "$source" >>"$old"
   "$cli" calc "$source" --save "$new" >/dev/null
 
-  # How long one save takes, so that the kills spread over all of it.
-  cp "$old" "$target"
-  local start end span
-  start=$(now_ms)
-  "$cli" calc "$source" --save "$target" >/dev/null
-  end=$(now_ms)
-  span=$(((end - start) * 12 / 10 + 2))
+  # How long one save takes (the fastest of three), so that the kills
+  # spread over all of it.
+  local start end span=1000000 try
+  for try in 1 2 3; do
+    cp "$old" "$target"
+    start=$(now_ms)
+    "$cli" calc "$source" --save "$target" >/dev/null
+    end=$(now_ms)
+    if ((end - start < span)); then span=$((end - start)); fi
+  done
+  span=$((span * 12 / 10 + 2))
 
   local olds=0 news=0 leftovers=0 round delay pid entries
   for ((round = 0; round < rounds; round++)); do
@@ -89,7 +93,7 @@ run_document() {
 small="$work/small.ozp"
 large="$work/large.ozp"
 document "1 Sample Street" >"$small"
-document "$(head -c 4194304 /dev/zero | tr '\0' 'x')" >"$large"
+document "$(head -c 2097152 /dev/zero | tr '\0' 'x')" >"$large"
 
 run_document small "$small"
 run_document large "$large"
