@@ -87,7 +87,7 @@ void TLoanDocument::LoadFromText(std::string_view bytes, const std::string& file
   if (!IsLoanDocumentText(bytes, &file)) {
     std::string message = translate("Document", "This file is not a loan document.");
     if (!fileName.empty()) message += "\r(" + fileName + ")";
-    throw ENotALoanDocument(message);
+    throw NotALoanDocumentError(message);
   }
   LoadFromFile(file, kLoanSection);
 }

@@ -33,7 +33,7 @@
 //
 // Only a loan document is read as one: bytes with a NUL (no text document
 // holds one; UTF-16 text, programs and images do) or without a section
-// "Loan" are refused with ENotALoanDocument, and the document stays as it
+// "Loan" are refused with NotALoanDocumentError, and the document stays as it
 // was.
 #pragma once
 
@@ -52,7 +52,7 @@ class TCustomFileType;
 class TStdFile;
 
 // Bytes that are not a loan document at all.
-class ENotALoanDocument : public Exception {
+class NotALoanDocumentError : public Exception {
  public:
   using Exception::Exception;
 };
@@ -89,7 +89,7 @@ class TLoanDocument : public TLoanCalculator {
   // The bytes of a document file (any bytes: they never crash a load) read
   // as a sectioned text file and loaded from the base section, through the
   // LoadFromFile of the document's own class. Bytes that are not a loan
-  // document raise ENotALoanDocument before anything changes; fileName,
+  // document raise NotALoanDocumentError before anything changes; fileName,
   // when given, is named in its message.
   void LoadFromText(std::string_view bytes, const std::string& fileName = std::string());
   // The same from an open file (the document manager's handle), read from

@@ -166,7 +166,7 @@ TEST_F(LoanDocumentTest, WhatIsNoLoanDocumentIsRefusedAndChangesNothing) {
     try {
       doc_.LoadFromText(bytes, "/home/ann/loan.ozp");
       ADD_FAILURE() << "read as a loan document";
-    } catch (const ENotALoanDocument& e) {
+    } catch (const NotALoanDocumentError& e) {
       EXPECT_EQ(e.Message(), "This file is not a loan document.\r(/home/ann/loan.ozp)");
     }
     EXPECT_EQ(doc_.SaveToText(), before);

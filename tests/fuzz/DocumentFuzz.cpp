@@ -48,7 +48,7 @@ Outcome Open(TDocWrapper& doc, std::string_view bytes) {
     doc.LoadFromText(bytes);
   } catch (const ozmira::EProgramError&) {
     std::abort();
-  } catch (const ozmira::ENotALoanDocument&) {
+  } catch (const ozmira::NotALoanDocumentError&) {
     outcome = Outcome::Refused;
   } catch (const ozmira::Exception&) {
     outcome = Outcome::Failed;
