@@ -1,6 +1,7 @@
 // ozmira-cli: the loan engine and documents from the command line
 // (see CalcCommand.h).
 #include <clocale>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  // A file-size limit (ulimit -f) then fails the write with a message
+  // instead of killing the program half-way through a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Money, numbers and dates in the text report follow the user's locale,
   // as in the windows.
   std::setlocale(LC_ALL, "");

@@ -127,7 +127,7 @@ TEST_F(LockedFileTest, AFailedAcquisitionNamesTheFileAndLeavesItClosed) {
   } cases[] = {
       {"missing.ozp", false, "No such file or directory"},
       {"no-folder/new.ozp", true, "No such file or directory"},
-      {"folder.ozp", false, "Is a directory"},
+      {"folder.ozp", false, "It is a folder, not a regular file"},
       {"blocked.ozp", false, "Is a directory"},
       {"blocked.ozp", true, "Is a directory"},
       {"new.ozp", true, "Is a directory"},  // and the new file goes again
