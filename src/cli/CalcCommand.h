@@ -23,12 +23,24 @@
 // than any document holds) is an error.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ozmira::cli {
 
+// A command the program adds beside calc: pdf, which needs Qt and so lives
+// in the program, not in this library. `run` gets the arguments after the
+// command's name and answers the exit status; its errors are shown as
+// calc's are.
+struct ExtraCommand {
+  std::string name;
+  std::string usage;
+  std::function<int(const std::vector<std::string>&)> run;
+};
+
 // Runs the command line (without the program name); answers the exit status.
-int RunCommandLine(const std::vector<std::string>& arguments);
+int RunCommandLine(const std::vector<std::string>& arguments,
+                   const std::vector<ExtraCommand>& extraCommands = {});
 
 }  // namespace ozmira::cli

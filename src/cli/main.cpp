@@ -19,11 +19,11 @@ int main(int argc, char* argv[]) {
   // as in the windows.
   std::setlocale(LC_ALL, "");
   ozmira::SetRegional(ozmira::RegionalSettings::FromPosixLocale());
+  std::vector<ozmira::cli::ExtraCommand> extraCommands;
 #ifdef OZMIRA_CLI_PDF
   // The one command that uses Qt; calc never starts it.
-  if (argc > 1 && std::string(argv[1]) == "pdf") {
-    return ozmira::cli::RunPdfCommand(std::vector<std::string>(argv + 2, argv + argc));
-  }
+  extraCommands.push_back(ozmira::cli::PdfCommand());
 #endif
-  return ozmira::cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  return ozmira::cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                     extraCommands);
 }
