@@ -227,8 +227,12 @@ void TLockedFile::SetUserName(const std::string& name) const {
   if (!fd && (errno == EACCES || errno == EPERM || errno == ELOOP)) {
     // A lock file left by another user, or a link put in its place: we hold
     // the document, so it is ours to replace.
+    const int refused = errno;
     ::unlink(lockFile.c_str());
     fd.Reset(::open(lockFile.c_str(), kFlags | O_EXCL, 0666));
+    // Still there (a folder that keeps others' files, an immutable file):
+    // the first refusal says why, not the retry's "File exists".
+    if (!fd && errno == EEXIST) errno = refused;
   }
   if (!fd) FailSystem(errno);
   if (!WriteAll(fd.Get(), NameRecord(name))) FailSystem(errno);

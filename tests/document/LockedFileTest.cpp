@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DocumentFiles.h"
+#include "common/UnwritablePaths.h"
 #include "common/Exceptions.h"
 #include "common/Strings.h"
 #include "document/StdFile.h"
@@ -232,6 +233,24 @@ TEST_F(LockedFileTest, ALockFileThatIsALinkIsReplacedNotFollowed) {
   }
   EXPECT_EQ(ReadBytes(folder_ / "precious.txt"), "precious");
   EXPECT_TRUE(fs::is_empty(folder_ / "elsewhere"));
+}
+
+// A lock file that can be neither written nor replaced: the open fails
+// with the reason it was refused, not with what the retry met.
+TEST_F(LockedFileTest, ALockFileThatCannotBeReplacedFailsTheOpenWithItsReason) {
+  WriteBytes(lockPath_, "left behind");
+  fs::permissions(lockPath_, fs::perms::owner_read);
+  testing::UnwritablePaths unwritable;
+  if (!unwritable.Add(lockPath_) || !unwritable.Add(folder_)) {
+    GTEST_SKIP() << "cannot make the lock file and its folder unwritable here";
+  }
+  TLockedFile file(path_);
+  const std::string error = ErrorOf([&] { file.OpenExisting(); });
+  EXPECT_TRUE(error.starts_with(std::system_category().message(EACCES)) ||
+              error.starts_with(std::system_category().message(EPERM)))
+      << error;
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(ReadBytes(lockPath_), "left behind");
 }
 
 TEST_F(LockedFileTest, SameFileMeansTheSameFileOnDisk) {
