@@ -37,8 +37,7 @@ std::string RepeatText(const std::string& text, int count) {
   return out;
 }
 
-std::string JoinNonEmpty(const std::string& a, const std::string& separator,
-                         const std::string& b) {
+std::string JoinNonEmpty(const std::string& a, const std::string& separator, const std::string& b) {
   if (a.empty() || b.empty()) return a + b;
   return a + separator + b;
 }

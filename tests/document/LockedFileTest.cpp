@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "DocumentFiles.h"
-#include "common/UnwritablePaths.h"
 #include "common/Exceptions.h"
 #include "common/Strings.h"
+#include "common/UnwritablePaths.h"
 #include "document/StdFile.h"
 
 namespace ozmira {
