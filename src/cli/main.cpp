@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CalcCommand.h"
+#include "cli/HelpAndVersion.h"
 #include "common/RegionalSettings.h"
 #ifdef OZMIRA_CLI_PDF
 #include "cli/PdfCommand.h"
@@ -15,11 +16,14 @@ int main(int argc, char* argv[]) {
   // as in the windows.
   std::setlocale(LC_ALL, "");
   ozmira::SetRegional(ozmira::RegionalSettings::FromPosixLocale());
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto status = ozmira::cli::AnswerHelpAndVersion(arguments)) return *status;
 #ifdef OZMIRA_CLI_PDF
   // The one command that uses Qt; calc never starts it.
-  if (argc > 1 && std::string(argv[1]) == "pdf") {
-    return ozmira::cli::RunPdfCommand(std::vector<std::string>(argv + 2, argv + argc));
+  if (!arguments.empty() && arguments.front() == "pdf") {
+    return ozmira::cli::RunPdfCommand(
+        std::vector<std::string>(arguments.begin() + 1, arguments.end()));
   }
 #endif
-  return ozmira::cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  return ozmira::cli::RunCommandLine(arguments);
 }
