@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Kestrune Ltd."));
   // Wayland and the task bars match the window to its desktop entry.
   QGuiApplication::setDesktopFileName(DesktopEntryId());
+  QGuiApplication::setWindowIcon(ProgramIcon());
 
   SetTranslateHook([](const char* context, const char* sourceText) {
     return QCoreApplication::translate(context, sourceText).toStdString();

@@ -34,6 +34,10 @@ QString DataDirectoryFromProgram() {
   return QStringLiteral(OZMIRA_DATADIR_FROM_BINDIR);
 }
 
+QIcon ProgramIcon() {
+  return QIcon(QStringLiteral(":/desktop/ozmira.svg"));
+}
+
 QByteArray SystemDesktopEntry() {
   return Resource(DesktopEntryId() + QStringLiteral(".desktop"));
 }

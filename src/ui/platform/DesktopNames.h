@@ -4,6 +4,7 @@
 // what the package installs are one desktop entry and one MIME type.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 namespace ozmira {
@@ -18,6 +19,9 @@ QString DocumentMimeType();
 // The folder of the data files as seen from the installed program's folder
 // ("../share/ozmira").
 QString DataDirectoryFromProgram();
+
+// The program's icon, as the icon theme has it (embedded in the program).
+QIcon ProgramIcon();
 
 // The desktop entry and the MIME package exactly as the package installs
 // them (embedded in the program).
