@@ -1,6 +1,7 @@
 // ozmira-cli: the loan engine and documents from the command line
 // (see CalcCommand.h).
 #include <clocale>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,21 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  // A file-size limit (ulimit -f) then fails the write with a message
+  // instead of killing the program half-way through a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Money, numbers and dates in the text report follow the user's locale,
   // as in the windows.
   std::setlocale(LC_ALL, "");
   ozmira::SetRegional(ozmira::RegionalSettings::FromPosixLocale());
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (const auto status = ozmira::cli::AnswerHelpAndVersion(arguments)) return *status;
+  std::vector<ozmira::cli::ExtraCommand> extraCommands;
 #ifdef OZMIRA_CLI_PDF
   // The one command that uses Qt; calc never starts it.
-  if (!arguments.empty() && arguments.front() == "pdf") {
-    return ozmira::cli::RunPdfCommand(
-        std::vector<std::string>(arguments.begin() + 1, arguments.end()));
-  }
+  extraCommands.push_back(ozmira::cli::PdfCommand());
 #endif
-  return ozmira::cli::RunCommandLine(arguments);
+  if (const auto status = ozmira::cli::AnswerHelpAndVersion(arguments, extraCommands)) {
+    return *status;
+  }
+  return ozmira::cli::RunCommandLine(arguments, extraCommands);
 }

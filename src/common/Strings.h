@@ -6,7 +6,8 @@
 namespace ozmira {
 
 // Every occurrence of pattern replaced; the search restarts at the beginning
-// after each replacement, so the replacement must not contain the pattern.
+// after each replacement ("aaaa", "aa", "a" gives "a"). When the replacement
+// contains the pattern the search goes on after it instead, so it ends.
 std::string ReplaceAll(std::string text, const std::string& pattern,
                        const std::string& replacement);
 std::string RepeatText(const std::string& text, int count);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "help/HelpViewer.h"
 #include "settings/ProductInformation.h"
 #include "settings/ProductSettings.h"
+#include "settings/RegistryStore.h"
 #include "ui/CreateMainWindow.h"
 #include "ui/KSCustForm.h"
 #include "ui/common/AppProduct.h"
@@ -53,6 +55,18 @@ int main(int argc, char* argv[]) {
   });
   InstallStandardErrorDisplay();
   SetRegional(RegionalSettings::FromPosixLocale());
+  // A file-size limit (ulimit -f) then fails a save with a message instead
+  // of killing the program half-way through it.
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  // Once, before anything reads a setting: a store that another program
+  // holds or that cannot be read is held back for this run (the user's
+  // stored values are not overwritten with defaults at exit), a damaged one
+  // is set aside. Either way the user is told here, once.
+  const RegistryStoreCheck store = CheckRegistryStore();
+  if (!store.message.empty()) {
+    AskUser(QString::fromStdString(store.message), TMsgDlgType::mtWarning, QMessageBox::Ok);
+  }
 
   TProductInformation product;
   product.SetSettingsSubkey("TMainForm");

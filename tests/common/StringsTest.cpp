@@ -15,6 +15,9 @@ namespace {
 TEST(Strings, TextHelpers) {
   EXPECT_EQ(ReplaceAll("a--b--c", "--", "-"), "a-b-c");
   EXPECT_EQ(ReplaceAll("aaaa", "aa", "a"), "a");  // the search starts again each time
+  // A replacement that holds the pattern ends, each occurrence replaced once.
+  EXPECT_EQ(ReplaceAll("a\nb\n", "\n", "\r\n"), "a\r\nb\r\n");
+  EXPECT_EQ(ReplaceAll("xx", "x", "xx"), "xxxx");
   EXPECT_EQ(RepeatText("ab", 3), "ababab");
   EXPECT_EQ(RepeatText("ab", 0), "");
   EXPECT_EQ(RepeatText("ab", -2), "");
