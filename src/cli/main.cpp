@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/CalcCommand.h"
+#include "cli/HelpAndVersion.h"
 #include "common/RegionalSettings.h"
 #ifdef OZMIRA_CLI_PDF
 #include "cli/PdfCommand.h"
@@ -19,11 +20,14 @@ int main(int argc, char* argv[]) {
   // as in the windows.
   std::setlocale(LC_ALL, "");
   ozmira::SetRegional(ozmira::RegionalSettings::FromPosixLocale());
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::vector<ozmira::cli::ExtraCommand> extraCommands;
 #ifdef OZMIRA_CLI_PDF
   // The one command that uses Qt; calc never starts it.
   extraCommands.push_back(ozmira::cli::PdfCommand());
 #endif
-  return ozmira::cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                     extraCommands);
+  if (const auto status = ozmira::cli::AnswerHelpAndVersion(arguments, extraCommands)) {
+    return *status;
+  }
+  return ozmira::cli::RunCommandLine(arguments, extraCommands);
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "common/RegionalSettings.h"
-#include "common/Strings.h"
 #include "common/Translate.h"
 #include "help/AboutBox.h"
 #include "help/HelpViewer.h"
@@ -16,6 +16,9 @@
 #include "ui/KSCustForm.h"
 #include "ui/common/AppProduct.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/platform/CommandLine.h"
+#include "ui/platform/DataFiles.h"
+#include "ui/platform/DesktopNames.h"
 #include "update/UpdateChecker.h"
 
 namespace {
@@ -28,19 +31,25 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer without a display.
+  if (std::optional<int> status = ozmira::AnswerInformationOptions(argc, argv)) return *status;
   if (!HasDisplay()) {
-    std::fputs(
-        "ozmira: no display to show the window on (DISPLAY is not set).\n"
-        "Start it from a desktop session, or without one: xvfb-run -a build/src/ui/ozmira\n",
-        stderr);
+    std::fprintf(stderr,
+                 "ozmira: no display to show the window on (DISPLAY is not set).\n"
+                 "Start it from a desktop session, or without one: xvfb-run -a %s\n",
+                 argv[0]);
     return 1;
   }
 
   QApplication app(argc, argv);
+  using namespace ozmira;
+  if (std::optional<int> status = CheckProgramArguments(QApplication::arguments())) return *status;
   QApplication::setApplicationName(QStringLiteral("Ozmira Professional Edition"));
   QApplication::setOrganizationName(QStringLiteral("Kestrune Ltd."));
+  // Wayland and the task bars match the window to its desktop entry.
+  QGuiApplication::setDesktopFileName(DesktopEntryId());
+  QGuiApplication::setWindowIcon(ProgramIcon());
 
-  using namespace ozmira;
   SetTranslateHook([](const char* context, const char* sourceText) {
     return QCoreApplication::translate(context, sourceText).toStdString();
   });
@@ -65,9 +74,8 @@ int main(int argc, char* argv[]) {
   new TOzmiraSetupPro(product);  // linked into the product, freed with it
   SetApplicationProduct(&product);
   InstallAboutBox(product);
-  // F1 and the help buttons open the manual beside the program.
-  SetApplicationHelpFile(QString::fromStdString(ProgramDirectory()) +
-                         QStringLiteral("OzmiraPro.qhc"));
+  // F1 and the help buttons open the manual among the program's data files.
+  SetApplicationHelpFile(DataFilePath(QStringLiteral("OzmiraPro.qhc")));
   std::unique_ptr<THelpViewer> help = InstallHelpViewer();
 
   int status = 0;
