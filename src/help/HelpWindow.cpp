@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -58,7 +59,6 @@ void THelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type
 
 THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
     : TKSCustForm(parent), engine_(engine) {
-  setWindowTitle(tr("%1 Help").arg(QApplication::applicationName()));
   resize(900, 620);
 
   tabs_ = new QTabWidget;
@@ -80,6 +80,20 @@ THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(splitter);
   statusBar();
+  RetranslateUi();
+}
+
+void THelpWindow::RetranslateUi() {
+  setWindowTitle(tr("%1 Help").arg(QApplication::applicationName()));
+  tabs_->setTabText(0, tr("&Contents"));
+  tabs_->setTabText(1, tr("&Index"));
+  tabs_->setTabText(2, tr("&Search"));
+  lookForLabel_->setText(tr("&Look for:"));
+}
+
+void THelpWindow::changeEvent(QEvent* event) {
+  TKSCustForm::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void THelpWindow::BuildContentsTab() {
@@ -90,16 +104,16 @@ void THelpWindow::BuildContentsTab() {
     // A page shown before the contents were read is marked now.
     if (browser_ != nullptr) SelectInContents(browser_->source());
   });
-  tabs_->addTab(contents, tr("&Contents"));
+  tabs_->addTab(contents, QString());
 }
 
 void THelpWindow::BuildIndexTab() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
-  auto* label = new QLabel(tr("&Look for:"));
+  lookForLabel_ = new QLabel;
   indexFilter_ = new QLineEdit;
-  label->setBuddy(indexFilter_);
+  lookForLabel_->setBuddy(indexFilter_);
   QHelpIndexWidget* index = engine_.indexWidget();
   connect(indexFilter_, &QLineEdit::textChanged, index,
           [index](const QString& text) { index->filterIndices(text); });
@@ -114,10 +128,10 @@ void THelpWindow::BuildIndexTab() {
           [this](const QList<QHelpLink>& links) {
             if (!links.isEmpty()) ShowPage(links.first().url);
           });
-  layout->addWidget(label);
+  layout->addWidget(lookForLabel_);
   layout->addWidget(indexFilter_);
   layout->addWidget(index);
-  tabs_->addTab(page, tr("&Index"));
+  tabs_->addTab(page, QString());
 }
 
 void THelpWindow::BuildSearchTab() {
@@ -132,7 +146,7 @@ void THelpWindow::BuildSearchTab() {
   connect(results, &QHelpSearchResultWidget::requestShowLink, this, &THelpWindow::ShowPage);
   layout->addWidget(query);
   layout->addWidget(results, 1);
-  tabs_->addTab(page, tr("&Search"));
+  tabs_->addTab(page, QString());
 }
 
 QUrl THelpWindow::StartPage() const {

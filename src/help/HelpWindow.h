@@ -14,6 +14,7 @@
 #include "ui/KSCustForm.h"
 
 class QHelpEngine;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QUrl;
@@ -55,7 +56,13 @@ class THelpWindow : public TKSCustForm {
   QLineEdit* IndexFilter() const { return indexFilter_; }
   QUrl StartPage() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The title, the tabs' names and the index's label; again on a change of
+  // language.
+  void RetranslateUi();
   void BuildContentsTab();
   void BuildIndexTab();
   void BuildSearchTab();
@@ -63,6 +70,7 @@ class THelpWindow : public TKSCustForm {
 
   QHelpEngine& engine_;
   QTabWidget* tabs_ = nullptr;
+  QLabel* lookForLabel_ = nullptr;
   QLineEdit* indexFilter_ = nullptr;
   THelpBrowser* browser_ = nullptr;
 };

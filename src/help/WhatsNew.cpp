@@ -12,6 +12,7 @@
 namespace ozmira {
 
 QString WhatsNewKeyword(const QString& version) {
+  //: A keyword of the manual: it stays as the manual spells it.
   return QCoreApplication::translate("ozmira::WhatsNew", "What's New in Version %1").arg(version);
 }
 

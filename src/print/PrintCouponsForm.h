@@ -125,6 +125,8 @@ class TPrintBookForm : public TReport {
 };
 
 class TOzmiraCupounsForm : public TPrintBookForm {
+  Q_DECLARE_TR_FUNCTIONS(TOzmiraCupounsForm)
+
  public:
   // Takes the late-fee terms of the settings.
   explicit TOzmiraCupounsForm(TOzmiraSetupPro& settings);

@@ -72,6 +72,11 @@ bool TPmtScheduleForm::eventFilter(QObject* watched, QEvent* event) {
   return TKSCustForm::eventFilter(watched, event);
 }
 
+void TPmtScheduleForm::changeEvent(QEvent* event) {
+  TKSCustForm::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Payment Schedule"));
+}
+
 void TPmtScheduleForm::FormShow() {
   TKSCustForm::FormShow();
   emit VisibilityChanged(true);

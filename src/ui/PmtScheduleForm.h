@@ -50,6 +50,7 @@ class TPmtScheduleForm : public TKSCustForm {
   void FormShow() override;
   void FormHide() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FollowOwnerWidth();

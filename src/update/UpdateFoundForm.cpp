@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,9 +27,8 @@ QLabel* BoldLabel(const QString& text) {
 
 TUpdateFoundForm::TUpdateFoundForm(const TModuleVersionNumber& version, const QString& downloadUrl,
                                    QWidget* parent)
-    : TKSCustForm(parent), downloadUrl_(downloadUrl) {
+    : TKSCustForm(parent), downloadUrl_(downloadUrl), version_(version) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(tr("New Update"));
   SetBorderStyle(TFormBorderStyle::bsDialog);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   const QString title = QApplication::applicationName();
@@ -42,10 +42,11 @@ TUpdateFoundForm::TUpdateFoundForm(const TModuleVersionNumber& version, const QS
   header->setPalette(white);
   auto* headerLayout = new QHBoxLayout(header);
   auto* headerTexts = new QVBoxLayout;
-  headerTexts->addWidget(BoldLabel(tr("New update")));
-  auto* found = new QLabel(tr("%1 has found a new update on the application.").arg(title));
-  found->setContentsMargins(12, 0, 0, 0);
-  headerTexts->addWidget(found);
+  newUpdateLabel_ = BoldLabel(QString());
+  headerTexts->addWidget(newUpdateLabel_);
+  foundLabel_ = new QLabel;
+  foundLabel_->setContentsMargins(12, 0, 0, 0);
+  headerTexts->addWidget(foundLabel_);
   headerLayout->addLayout(headerTexts, 1);
   auto* icon = new QLabel;
   icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
@@ -57,21 +58,19 @@ TUpdateFoundForm::TUpdateFoundForm(const TModuleVersionNumber& version, const QS
 
   auto* body = new QVBoxLayout;
   body->setContentsMargins(16, 8, 16, 8);
-  body->addWidget(new QLabel(tr("New update of the application has been released.")));
+  releasedLabel_ = new QLabel;
+  body->addWidget(releasedLabel_);
   body->addWidget(BoldLabel(title));
-  versionLabel_ = BoldLabel(tr("Version %1.%2.%3.%4")
-                                .arg(version.Major())
-                                .arg(version.Minor())
-                                .arg(version.Release())
-                                .arg(version.Build()));
+  versionLabel_ = BoldLabel(QString());
   body->addWidget(versionLabel_);
   body->addSpacing(8);
-  body->addWidget(new QLabel(tr("Click the OK button to learn more about the new update.")));
+  clickLabel_ = new QLabel;
+  body->addWidget(clickLabel_);
 
-  okButton_ = new QPushButton(tr("OK"));
+  okButton_ = new QPushButton;
   okButton_->setDefault(true);
   okButton_->setVisible(!downloadUrl_.isEmpty());
-  cancelButton_ = new QPushButton(tr("Cancel"));
+  cancelButton_ = new QPushButton;
   connect(okButton_, &QPushButton::clicked, this,
           [this] { RunGuarded([this] { OpenDownloadPage(); }); });
   connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -89,6 +88,28 @@ TUpdateFoundForm::TUpdateFoundForm(const TModuleVersionNumber& version, const QS
   buttonRow->setContentsMargins(16, 0, 16, 0);
   buttonRow->addLayout(buttons);
   layout->addLayout(buttonRow);
+  RetranslateUi();
+}
+
+void TUpdateFoundForm::RetranslateUi() {
+  setWindowTitle(tr("New Update"));
+  newUpdateLabel_->setText(tr("New update"));
+  foundLabel_->setText(
+      tr("%1 has found a new update on the application.").arg(QApplication::applicationName()));
+  releasedLabel_->setText(tr("New update of the application has been released."));
+  versionLabel_->setText(tr("Version %1.%2.%3.%4")
+                             .arg(version_.Major())
+                             .arg(version_.Minor())
+                             .arg(version_.Release())
+                             .arg(version_.Build()));
+  clickLabel_->setText(tr("Click the OK button to learn more about the new update."));
+  okButton_->setText(tr("OK"));
+  cancelButton_->setText(tr("Cancel"));
+}
+
+void TUpdateFoundForm::changeEvent(QEvent* event) {
+  TKSCustForm::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TUpdateFoundForm::OpenDownloadPage() {

@@ -25,10 +25,20 @@ class TUpdateFoundForm : public TKSCustForm {
   // "Version a.b.c.d".
   QLabel* VersionLabel() const { return versionLabel_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Every text; again on a change of language.
+  void RetranslateUi();
   void OpenDownloadPage();
 
   QString downloadUrl_;
+  TModuleVersionNumber version_;
+  QLabel* newUpdateLabel_ = nullptr;
+  QLabel* foundLabel_ = nullptr;
+  QLabel* releasedLabel_ = nullptr;
+  QLabel* clickLabel_ = nullptr;
   QLabel* versionLabel_ = nullptr;
   QPushButton* okButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
