@@ -9,6 +9,7 @@
 #include "common/Translate.h"
 #include "help/AboutBox.h"
 #include "help/HelpViewer.h"
+#include "language/LangManager.h"
 #include "settings/ProductInformation.h"
 #include "settings/ProductSettings.h"
 #include "settings/RegistryStore.h"
@@ -53,6 +54,10 @@ int main(int argc, char* argv[]) {
   SetTranslateHook([](const char* context, const char* sourceText) {
     return QCoreApplication::translate(context, sourceText).toStdString();
   });
+  // The interface language: that of the user's locale where the program has
+  // it; the main window's language menu may choose another. Stored when it
+  // goes, after the windows and the product.
+  TLangManager languages;
   InstallStandardErrorDisplay();
   SetRegional(RegionalSettings::FromPosixLocale());
   // A file-size limit (ulimit -f) then fails a save with a message instead
