@@ -1,20 +1,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "common/RegionalSettings.h"
-#include "common/Strings.h"
-#include "common/Translate.h"
-#include "help/AboutBox.h"
-#include "help/HelpViewer.h"
-#include "settings/ProductInformation.h"
-#include "settings/ProductSettings.h"
-#include "ui/CreateMainWindow.h"
-#include "ui/KSCustForm.h"
-#include "ui/common/AppProduct.h"
-#include "ui/common/MessageBoxes.h"
-#include "update/UpdateChecker.h"
+#include "app/Startup.h"
 
 namespace {
 // Without a display Qt would abort with a message about platform plugins;
@@ -35,38 +23,5 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Ozmira Professional Edition"));
-  QApplication::setOrganizationName(QStringLiteral("Kestrune Ltd."));
-
-  using namespace ozmira;
-  SetTranslateHook([](const char* context, const char* sourceText) {
-    return QCoreApplication::translate(context, sourceText).toStdString();
-  });
-  InstallStandardErrorDisplay();
-  SetRegional(RegionalSettings::FromPosixLocale());
-
-  TProductInformation product;
-  product.SetSettingsSubkey("TMainForm");
-  product.SetSettingsSection("Settings");
-  new TOzmiraSetupPro(product);  // linked into the product, freed with it
-  SetApplicationProduct(&product);
-  InstallAboutBox(product);
-  // F1 and the help buttons open the manual beside the program.
-  SetApplicationHelpFile(QString::fromStdString(ProgramDirectory()) +
-                         QStringLiteral("OzmiraPro.qhc"));
-  std::unique_ptr<THelpViewer> help = InstallHelpViewer();
-
-  int status = 0;
-  {
-    // The window goes while the product still exists: it saves its
-    // placement into the product's key.
-    std::unique_ptr<TKSCustForm> window = CreateMainWindow();
-    StartUpdateCheck(window.get());  // ends with the window
-    window->show();
-    status = QApplication::exec();
-    CloseHelpViewer();
-  }
-  help.reset();  // the help window, too, keeps its placement in the product's key
-  SetApplicationProduct(nullptr);
-  return status;
+  return ozmira::RunApplication(app);
 }
