@@ -6,6 +6,8 @@
 #   make format         format the sources with clang-format
 #   make format-check   fail when a source is not formatted as .clang-format says
 #   make fuzz           fuzz the document loader for FUZZ_SECONDS (clang, libFuzzer)
+#   make package        build the Debian package ozmira_<version>_<arch>.deb
+#   make package-check  check it: desktop-file-validate, appstreamcli, lintian
 # Each first installs any missing system packages (scripts/install-deps).
 
 BUILD_DIR ?= build
@@ -23,7 +25,8 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CLANG_MAJOR := $(shell clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
 CLANG_FORMAT ?= $(if $(CLANG_MAJOR),clang-format-$(CLANG_MAJOR),clang-format)
 
-.PHONY: all deps build build-sanitize test test-sanitize bench run format format-check fuzz clean
+.PHONY: all deps build build-sanitize test test-sanitize bench run format format-check fuzz \
+  package package-check clean
 
 all: build
 
@@ -56,6 +59,15 @@ bench: build
 
 run: build
 	$(BUILD_DIR)/src/ui/ozmira
+
+# The package is made from the build of `make test`, installed under /usr
+# and stripped by CPack (packaging/CMakeLists.txt).
+package: build
+	rm -f $(BUILD_DIR)/ozmira_*.deb
+	cmake --build $(BUILD_DIR) --target package
+
+package-check: package
+	scripts/check-package $(BUILD_DIR)/ozmira_*.deb
 
 format: deps
 	@git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) -i

@@ -91,8 +91,7 @@ std::optional<QString> RunSaveDialog(QWidget* parent, const DialogSetup& setup,
 }
 
 bool HasExtension(const QString& fileName, const QString& extension) {
-  return QFileInfo(fileName).fileName().endsWith(QLatin1Char('.') + extension,
-                                                 Qt::CaseInsensitive);
+  return QFileInfo(fileName).fileName().endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -112,7 +111,8 @@ QStringList TDocumentDialogs::NameFilters(const std::string& filter) {
     if (const int bracket = description.lastIndexOf(QLatin1Char('(')); bracket > 0)
       description = description.left(bracket).trimmed();
     if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
-    filters << QStringLiteral("%1 (%2)").arg(description, pattern.replace(QLatin1Char(';'), QLatin1Char(' ')));
+    filters << QStringLiteral("%1 (%2)").arg(description,
+                                             pattern.replace(QLatin1Char(';'), QLatin1Char(' ')));
   }
   return filters;
 }
@@ -120,10 +120,10 @@ QStringList TDocumentDialogs::NameFilters(const std::string& filter) {
 TDocumentUi::TAnswer TDocumentDialogs::Ask(const std::string& message,
                                            TDocumentUi::TMessageKind kind,
                                            TDocumentUi::TButtons buttons) {
-  const TMsgDlgButtons shown = buttons == TButtons::OkCancel
-                                   ? TMsgDlgButtons(QMessageBox::Ok | QMessageBox::Cancel)
-                                   : TMsgDlgButtons(QMessageBox::Yes | QMessageBox::No |
-                                                    QMessageBox::Cancel);
+  const TMsgDlgButtons shown =
+      buttons == TButtons::OkCancel
+          ? TMsgDlgButtons(QMessageBox::Ok | QMessageBox::Cancel)
+          : TMsgDlgButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   switch (AskUser(FromUtf8(message), DialogType(kind), shown)) {
     case QMessageBox::Ok:
       return TAnswer::Ok;
@@ -139,8 +139,8 @@ TDocumentUi::TAnswer TDocumentDialogs::Ask(const std::string& message,
 std::optional<TDocumentUi::TOpenChoice> TDocumentDialogs::ChooseOpenFile(
     const std::string& preset, const std::string& defaultExt) {
   const QString extension = FromUtf8(defaultExt);
-  const std::optional<QString> chosen =
-      RunOpenDialog(parent_, {Tr("Open"), {DocumentFilter(extension)}, extension, FromFileName(preset)});
+  const std::optional<QString> chosen = RunOpenDialog(
+      parent_, {Tr("Open"), {DocumentFilter(extension)}, extension, FromFileName(preset)});
   if (!chosen) return std::nullopt;
   return TOpenChoice{ToFileName(*chosen), !HasExtension(*chosen, extension)};
 }
@@ -153,7 +153,8 @@ std::optional<std::string> TDocumentDialogs::ChooseSaveFile(const std::string& p
     return HasExtension(name, extension) ? name : name + QLatin1Char('.') + extension;
   };
   const std::optional<QString> chosen = RunSaveDialog(
-      parent_, {Tr("Save As"), {DocumentFilter(extension)}, extension, FromFileName(preset)}, target);
+      parent_, {Tr("Save As"), {DocumentFilter(extension)}, extension, FromFileName(preset)},
+      target);
   if (!chosen) return std::nullopt;
   return ToFileName(*chosen);
 }
@@ -163,11 +164,11 @@ void TDocumentDialogs::ShowError(const std::exception& error) {
 }
 
 std::optional<std::string> TDocumentDialogs::ChooseExportFile(const TFileDialog& dialog) {
-  const std::optional<QString> chosen = RunSaveDialog(
-      parent_,
-      {FromUtf8(dialog.title), NameFilters(dialog.filter), FromUtf8(dialog.defaultExt),
-       FromFileName(dialog.fileName)},
-      [](const QString& name) { return name; });
+  const std::optional<QString> chosen =
+      RunSaveDialog(parent_,
+                    {FromUtf8(dialog.title), NameFilters(dialog.filter),
+                     FromUtf8(dialog.defaultExt), FromFileName(dialog.fileName)},
+                    [](const QString& name) { return name; });
   if (!chosen) return std::nullopt;
   return ToFileName(*chosen);
 }

@@ -1,7 +1,5 @@
 #include "app/MainSingleForm.h"
 
-#include <unistd.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,11 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSessionManager>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cerrno>
-#include <system_error>
 
 #include "app/DocumentDialogs.h"
 #include "app/RecentFiles.h"
@@ -36,6 +31,8 @@
 #include "ui/common/AppProduct.h"
 #include "ui/common/Controls.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/platform/FileTypeRegistration.h"
+#include "ui/platform/SessionRestart.h"
 
 namespace ozmira {
 
@@ -53,36 +50,6 @@ std::string ToFileName(const QString& fileName) {
 
 QString FromFileName(const std::string& fileName) {
   return QFile::decodeName(QByteArray::fromStdString(fileName));
-}
-
-[[noreturn]] void FailFile(const std::string& fileName) {
-  throw Exception(std::system_category().message(errno) + "\r" + fileName);
-}
-
-std::string ReadToEnd(int handle, const std::string& fileName) {
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(handle, buffer, sizeof buffer);
-    if (count == 0) return bytes;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      FailFile(fileName);
-    }
-    bytes.append(buffer, static_cast<size_t>(count));
-  }
-}
-
-void WriteAll(int handle, const std::string& bytes, const std::string& fileName) {
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = ::write(handle, bytes.data() + written, bytes.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      FailFile(fileName);
-    }
-    written += static_cast<size_t>(count);
-  }
 }
 
 }  // namespace
@@ -105,10 +72,9 @@ TMainSingleForm::TMainSingleForm(QWidget* parent)
   if (TProductInformation* product = ApplicationProduct())
     recentFiles_ = std::make_unique<TRecentFiles>(product->RegistryPath());
   ConnectDocumentManager();
-  RunGuarded([this] { RegisterFileType(); });
-  RunGuarded([this] { RemoveLeftoverRestartEntry(); });
-  connect(qApp, &QGuiApplication::commitDataRequest, this,
-          [this](QSessionManager&) { RunGuarded([this] { WriteRestartEntry(); }); });
+  RegisterFileType();
+  RemoveLeftoverRestartEntry();
+  InstallRestartEntry();
 
   // A first empty document, until the start-up document replaces it.
   DocManagerNewDocument();
@@ -140,10 +106,20 @@ void TMainSingleForm::ConnectDocumentManager() {
       [this](TDocManager&) { return Document()->Customer().PersonName(); });
 }
 
-// The desktop integration is built apart; the lead connects these.
-void TMainSingleForm::RegisterFileType() {}
-void TMainSingleForm::WriteRestartEntry() {}
-void TMainSingleForm::RemoveLeftoverRestartEntry() {}
+void TMainSingleForm::RegisterFileType() {
+  // Never fails: what cannot be written is a warning on standard error.
+  ozmira::RegisterFileType();
+}
+
+void TMainSingleForm::RemoveLeftoverRestartEntry() {
+  RemoveRestartEntries();
+}
+
+void TMainSingleForm::InstallRestartEntry() {
+  InstallSessionRestart(this, [this] {
+    return docManager_.IsUntitled() ? QString() : FromFileName(docManager_.FileName());
+  });
+}
 
 void TMainSingleForm::OpenStartupDocument(const QString& argument) {
   Document()->SetModified(false);
@@ -195,18 +171,17 @@ void TMainSingleForm::DocManagerNewDocument() {
 
 void TMainSingleForm::DocManagerOpenDocument(int handle, const std::string& fileName) {
   auto document = std::make_unique<TDocWrapper>();
-  document->LoadFromText(ReadToEnd(handle, fileName));
+  // Anything but a loan document is refused before the current one goes.
+  document->LoadFromHandle(handle, fileName);
   document->SetModified(false);
   AttachLoan(std::move(document));
 }
 
 void TMainSingleForm::DocManagerSaveDocument(int handle, const std::string& fileName) {
-  TDocWrapper& document = *Document();
-  // Writing the text must not count as saved: only a file in place does.
-  const bool modified = document.Modified();
-  const std::string text = document.SaveToText();
-  document.SetModified(modified);
-  WriteAll(handle, text, fileName);
+  // The modified flag is cleared only once the file is in place
+  // (DocManagerAfterSaveDocument): a save that fails leaves it set.
+  static_cast<void>(fileName);
+  Document()->SaveToHandle(handle);
 }
 
 void TMainSingleForm::DocManagerAfterNewDocument() {
@@ -216,6 +191,14 @@ void TMainSingleForm::DocManagerAfterNewDocument() {
 void TMainSingleForm::DocManagerAfterOpenDocument() {
   AddToRecentFiles();
   DocumentChanged();
+  ShowLoadProblems();
+}
+
+void TMainSingleForm::ShowLoadProblems() {
+  const LoadProblems& problems = Document()->LastLoadProblems();
+  if (problems.empty()) return;
+  AskUser(QString::fromStdString(LoadProblemsMessage(docManager_.FileName(), problems)),
+          TMsgDlgType::mtWarning, QMessageBox::Ok);
 }
 
 void TMainSingleForm::DocManagerAfterSaveDocument() {
@@ -247,7 +230,8 @@ void TMainSingleForm::UpdateRecentFileActions() {
     const QString number = QStringLiteral("%1 ").arg(tag + 1);
     QString shown =
         metrics.elidedText(path, Qt::ElideMiddle, room - metrics.horizontalAdvance(number));
-    action->setText(QLatin1Char('&') + number + shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    action->setText(QLatin1Char('&') + number +
+                    shown.replace(QLatin1Char('&'), QLatin1String("&&")));
     action->setToolTip(path);
     action->setStatusTip(path);
   }
@@ -311,9 +295,8 @@ void TMainSingleForm::SaveSchedulePdfActionExecute() {
 void TMainSingleForm::edCustNameChange() {
   if (!BeginFieldEdit(edCustName)) return;
   RunGuarded([this] {
-    RunThenEnd(
-        [this] { Document()->Customer().SetPersonName(edCustName->text().toStdString()); },
-        [this] { EndFieldEdit(edCustName); });
+    RunThenEnd([this] { Document()->Customer().SetPersonName(edCustName->text().toStdString()); },
+               [this] { EndFieldEdit(edCustName); });
   });
 }
 
@@ -390,6 +373,9 @@ void TMainSingleForm::closeEvent(QCloseEvent* event) {
     return;
   }
   TLoanCalcShowForm::closeEvent(event);
+  // The help window goes with the main window: left open, it would keep
+  // the program running with no window of its own.
+  if (event->isAccepted()) CloseHelpViewer();
 }
 
 }  // namespace ozmira

@@ -137,16 +137,18 @@ class TMainSingleForm : public TLoanCalcShowForm {
   void UpdateRecentFileActions();
   void AddToRecentFiles();
   void UpdateLanguageItem();
+  // The values the last open had to replace, in one message.
+  void ShowLoadProblems();
   void AskFirstRunQuestions();
   void edCustNameChange();
 
-  // ---- Where the desktop integration connects (built apart) ----------------
+  // ---- The desktop around the window ----------------------------------------
   // At window creation: the desktop learns the document type and this program.
   void RegisterFileType();
-  // On the session manager's commit request: reopen this document at the next login.
-  void WriteRestartEntry();
   // At window creation: a restart entry of the last session has done its work.
   void RemoveLeftoverRestartEntry();
+  // On the session manager's commit request: reopen this document at the next login.
+  void InstallRestartEntry();
 
   TDocManager docManager_;
   std::unique_ptr<TDocumentDialogs> dialogs_;

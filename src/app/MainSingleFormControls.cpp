@@ -52,7 +52,8 @@ void TMainSingleForm::CreateDocumentActions() {
     return action;
   };
   auto command = [this](QAction* action, void (TMainSingleForm::*execute)()) {
-    connect(action, &QAction::triggered, this, [this, execute] { RunGuarded([&] { (this->*execute)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, execute] { RunGuarded([&] { (this->*execute)(); }); });
   };
 
   NewFileAction = add("NewFileAction", "File", kNewFileTopic);
@@ -88,10 +89,9 @@ void TMainSingleForm::CreateDocumentActions() {
   connect(GenOptionsAction, &QAction::triggered, this,
           [this] { RunGuarded([this] { GenOptionsActionExecute(); }); });
 
-  SaveSchedulePdfAction = add("SaveSchedulePdfAction", "Print", kPrintScheduleTopic,
-                              [this](QAction& action) {
-                                action.setEnabled(Loan() != nullptr && Loan()->NoPmts() != 0);
-                              });
+  SaveSchedulePdfAction = add(
+      "SaveSchedulePdfAction", "Print", kPrintScheduleTopic,
+      [this](QAction& action) { action.setEnabled(Loan() != nullptr && Loan()->NoPmts() != 0); });
   connect(SaveSchedulePdfAction, &QAction::triggered, this,
           [this] { RunGuarded([this] { SaveSchedulePdfActionExecute(); }); });
 
@@ -123,8 +123,8 @@ void TMainSingleForm::CreateDocumentMenus() {
   // files, then Exit.
   const QList<QAction*> file = FileMenu->actions();
   QAction* firstPrint = file.value(0);
-  FileMenu->insertActions(firstPrint, {NewFileAction, OpenFileAction, SaveFileAction, SaveAsAction,
-                                       CustInfoAction});
+  FileMenu->insertActions(
+      firstPrint, {NewFileAction, OpenFileAction, SaveFileAction, SaveAsAction, CustInfoAction});
   FileMenu->insertSeparator(firstPrint);
   FileMenu->insertAction(firstPrint, ExportAction);
   FileMenu->insertSeparator(firstPrint);

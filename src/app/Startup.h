@@ -24,4 +24,9 @@ namespace ozmira {
 // the exit status.
 int RunApplication(QApplication& application);
 
+// The application's title "Ozmira Professional Edition" (every caption,
+// message box and file filter carries it), its organization, and the
+// desktop entry and icon its windows are matched to.
+void SetApplicationIdentity();
+
 }  // namespace ozmira

@@ -6,6 +6,7 @@
 #include "help/HelpViewer.h"
 #include "settings/ProductSettings.h"
 #include "ui/common/AppProduct.h"
+#include "ui/platform/DataFiles.h"
 
 namespace ozmira {
 
@@ -31,7 +32,8 @@ TThatProduct::TThatProduct() {
 void InitializeProductModule() {
   Check(TheProduct() == nullptr && ApplicationProduct() == nullptr,
         "Program error: About: initialization");
-  SetApplicationHelpFile(QStringLiteral("OzmiraPro.qhc"));
+  // F1 and the help buttons open the manual among the program's data files.
+  SetApplicationHelpFile(DataFilePath(QStringLiteral("OzmiraPro.qhc")));
   TheProduct() = std::make_unique<TThatProduct>();
   SetApplicationProduct(TheProduct().get());
 }

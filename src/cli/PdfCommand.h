@@ -1,6 +1,6 @@
 // The pdf command of ozmira-cli:
 //
-//   ozmira-cli pdf FILE --report schedule|coupons --output OUT.pdf
+//   ozmira-cli pdf FILE --report schedule|coupons --output OUT.pdf [--strict]
 //
 // Opens FILE ("-" for standard input) as the main window opens a document,
 // takes the fiscal year end of the settings into the loan as the main
@@ -10,19 +10,18 @@
 // needed. The main window's checks before printing are left out: a missing
 // borrower name or address prints empty.
 //
-// Exit status: 0 when the PDF was written cleanly; 1 on an error (the
-// message on standard error, OUT untouched, as when the loan has no payment
-// to print a coupon for); 2 when the PDF was written but the engine
-// reported a problem while computing the loan (its messages on standard
-// error, each once). OUT is replaced in one step, never left half written.
+// Exit status as for calc (CalcCommand.h): 0 when the PDF was written
+// cleanly; 1 on an error (the message on standard error, OUT untouched, as
+// when the loan has no payment to print a coupon for); 2 when the PDF was
+// written but values of FILE were not used as stored or the engine reported
+// a problem (on standard error, each once). OUT is replaced in one step,
+// never left half written.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "cli/CalcCommand.h"
 
 namespace ozmira::cli {
 
-// Runs the command with the arguments after "pdf"; answers the exit status.
-int RunPdfCommand(const std::vector<std::string>& arguments);
+ExtraCommand PdfCommand();
 
 }  // namespace ozmira::cli

@@ -99,7 +99,9 @@ void TCollection::Move(int from, int to) {
   Changed();
 }
 
-void TCollection::BeginUpdate() { ++updateCount_; }
+void TCollection::BeginUpdate() {
+  ++updateCount_;
+}
 
 void TCollection::EndUpdate() {
   if (updateCount_ > 0) --updateCount_;

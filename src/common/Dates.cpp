@@ -46,16 +46,22 @@ YearMonthDay DecodeDate(TDateTime date) {
           static_cast<unsigned>(ymd.day())};
 }
 
-int YearOf(TDateTime date) { return DecodeDate(date).year; }
+int YearOf(TDateTime date) {
+  return DecodeDate(date).year;
+}
 
-bool IsLeapYear(int y) { return year{y}.is_leap(); }
+bool IsLeapYear(int y) {
+  return year{y}.is_leap();
+}
 
 int DaysInMonth(int y, int m) {
   const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};
   return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
-TDateTime DateOf(TDateTime date) { return std::trunc(date); }
+TDateTime DateOf(TDateTime date) {
+  return std::trunc(date);
+}
 
 TDateTime Now() {
   const std::time_t seconds = std::time(nullptr);
@@ -66,7 +72,9 @@ TDateTime Now() {
   return date + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
 }
 
-TDateTime Today() { return DateOf(Now()); }
+TDateTime Today() {
+  return DateOf(Now());
+}
 
 std::string FormatDatePattern(TDateTime date, const std::string& pattern) {
   const YearMonthDay ymd = DecodeDate(date);
@@ -82,8 +90,7 @@ std::string FormatDatePattern(TDateTime date, const std::string& pattern) {
     const char c = pattern[i];
     if (c == 'y') {
       const size_t n = run('y');
-      out += n <= 2 ? TwoDigits(static_cast<unsigned>(ymd.year % 100))
-                    : std::to_string(ymd.year);
+      out += n <= 2 ? TwoDigits(static_cast<unsigned>(ymd.year % 100)) : std::to_string(ymd.year);
     } else if (c == 'M') {
       const size_t n = run('M');
       out += n >= 2 ? TwoDigits(ymd.month) : std::to_string(ymd.month);

@@ -4,13 +4,14 @@
 
 namespace ozmira {
 
-EInvalidOp::EInvalidOp()
-    : Exception(translate("Common", "Invalid floating point operation")) {}
+EInvalidOp::EInvalidOp() : Exception(translate("Common", "Invalid floating point operation")) {}
 
 void Check(bool condition, const std::string& message, int helpContext) {
   if (!condition) throw Exception(message, helpContext);
 }
 
-void Abort() { throw EAbort(); }
+void Abort() {
+  throw EAbort();
+}
 
 }  // namespace ozmira

@@ -22,9 +22,8 @@ int FirstMatch(const NameFunction& nameOf, Match matches) {
 }  // namespace
 
 int IndexOfName(const NameFunction& nameOf, const std::string& name) {
-  int index = FirstMatch(nameOf, [&](const std::string& candidate) {
-    return SameText(candidate, name);
-  });
+  int index =
+      FirstMatch(nameOf, [&](const std::string& candidate) { return SameText(candidate, name); });
   if (index >= 0) return index;
   return FirstMatch(nameOf, [&](const std::string& candidate) {
     return candidate.size() >= name.size() && SameText(candidate.substr(0, name.size()), name);

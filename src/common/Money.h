@@ -88,8 +88,12 @@ Money RoundMoney(Money money);
 // equivalent integer shortcut wherever the steps cannot tell the difference.
 Money RoundMoneyBySteps(Money money);
 
-inline Money MinMoney(Money a, Money b) { return a >= b ? b : a; }
-inline Money MaxMoney(Money a, Money b) { return a >= b ? a : b; }
+inline Money MinMoney(Money a, Money b) {
+  return a >= b ? b : a;
+}
+inline Money MaxMoney(Money a, Money b) {
+  return a >= b ? a : b;
+}
 
 template <class T>
 constexpr T Clamp(T value, T low, T high) {

@@ -21,8 +21,10 @@ namespace {
 struct FixedDigits {
   std::string integer;
   std::string fraction;
-  bool IsZero() const { return integer.find_first_not_of('0') == std::string::npos &&
-                               fraction.find_first_not_of('0') == std::string::npos; }
+  bool IsZero() const {
+    return integer.find_first_not_of('0') == std::string::npos &&
+           fraction.find_first_not_of('0') == std::string::npos;
+  }
 };
 
 // Rounds the decimal expansion digits x 10^(pointPosition - digits.size())
@@ -135,30 +137,50 @@ std::string CurrencyText(const std::string& number, bool negative) {
   const std::string& s = r.currencySymbol;
   if (!negative) {
     switch (r.currencyFormat) {
-      case 1: return number + s;
-      case 2: return s + " " + number;
-      case 3: return number + " " + s;
-      default: return s + number;
+      case 1:
+        return number + s;
+      case 2:
+        return s + " " + number;
+      case 3:
+        return number + " " + s;
+      default:
+        return s + number;
     }
   }
   const std::string& n = number;
   switch (r.negativeCurrencyFormat) {
-    case 1: return "-" + s + n;
-    case 2: return s + "-" + n;
-    case 3: return s + n + "-";
-    case 4: return "(" + n + s + ")";
-    case 5: return "-" + n + s;
-    case 6: return n + "-" + s;
-    case 7: return n + s + "-";
-    case 8: return "-" + n + " " + s;
-    case 9: return "-" + s + " " + n;
-    case 10: return n + " " + s + "-";
-    case 11: return s + " " + n + "-";
-    case 12: return s + " -" + n;
-    case 13: return n + "- " + s;
-    case 14: return "(" + s + " " + n + ")";
-    case 15: return "(" + n + " " + s + ")";
-    default: return "(" + s + n + ")";
+    case 1:
+      return "-" + s + n;
+    case 2:
+      return s + "-" + n;
+    case 3:
+      return s + n + "-";
+    case 4:
+      return "(" + n + s + ")";
+    case 5:
+      return "-" + n + s;
+    case 6:
+      return n + "-" + s;
+    case 7:
+      return n + s + "-";
+    case 8:
+      return "-" + n + " " + s;
+    case 9:
+      return "-" + s + " " + n;
+    case 10:
+      return n + " " + s + "-";
+    case 11:
+      return s + " " + n + "-";
+    case 12:
+      return s + " -" + n;
+    case 13:
+      return n + "- " + s;
+    case 14:
+      return "(" + s + " " + n + ")";
+    case 15:
+      return "(" + n + " " + s + ")";
+    default:
+      return "(" + s + n + ")";
   }
 }
 

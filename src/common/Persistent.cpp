@@ -12,11 +12,13 @@
 
 namespace ozmira {
 
-void TPersistent::Assign(const TPersistent& source) { source.AssignTo(*this); }
+void TPersistent::Assign(const TPersistent& source) {
+  source.AssignTo(*this);
+}
 
 void TPersistent::AssignTo(TPersistent& dest) const {
-  throw EConvertError(Format(translate("Common", "Cannot assign a %s to a %s"), ClassName(),
-                             dest.ClassName()));
+  throw EConvertError(
+      Format(translate("Common", "Cannot assign a %s to a %s"), ClassName(), dest.ClassName()));
 }
 
 std::string TPersistent::ClassName() const {

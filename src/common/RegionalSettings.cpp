@@ -71,14 +71,29 @@ std::string DatePatternFromStrftime(const std::string& format) {
       code = format[++i];
     }
     switch (code) {
-      case 'd': pattern += "dd"; break;
-      case 'e': pattern += "d"; break;
-      case 'm': pattern += "MM"; break;
-      case 'Y': pattern += "yyyy"; break;
-      case 'y': pattern += "yy"; break;
-      case 'F': pattern += "yyyy-MM-dd"; break;
-      case 'D': pattern += "MM/dd/yy"; break;
-      default: break;
+      case 'd':
+        pattern += "dd";
+        break;
+      case 'e':
+        pattern += "d";
+        break;
+      case 'm':
+        pattern += "MM";
+        break;
+      case 'Y':
+        pattern += "yyyy";
+        break;
+      case 'y':
+        pattern += "yy";
+        break;
+      case 'F':
+        pattern += "yyyy-MM-dd";
+        break;
+      case 'D':
+        pattern += "MM/dd/yy";
+        break;
+      default:
+        break;
     }
   }
   return pattern.empty() ? std::string("MM/dd/yyyy") : pattern;
@@ -148,7 +163,9 @@ RegionalSettings RegionalSettings::FromPosixLocale() {
   return s;
 }
 
-const RegionalSettings& Regional() { return Current().settings; }
+const RegionalSettings& Regional() {
+  return Current().settings;
+}
 
 void SetRegional(const RegionalSettings& settings) {
   State& state = Current();
@@ -157,15 +174,21 @@ void SetRegional(const RegionalSettings& settings) {
   state.roundingUnit = RoundingUnit(settings.currencyDecimals);
 }
 
-long double CurrencyPower() { return Current().power; }
+long double CurrencyPower() {
+  return Current().power;
+}
 
-std::int64_t CurrencyRoundingUnit() { return Current().roundingUnit; }
+std::int64_t CurrencyRoundingUnit() {
+  return Current().roundingUnit;
+}
 
 ScopedRegionalSettings::ScopedRegionalSettings(const RegionalSettings& settings)
     : previous_(Regional()) {
   SetRegional(settings);
 }
 
-ScopedRegionalSettings::~ScopedRegionalSettings() { SetRegional(previous_); }
+ScopedRegionalSettings::~ScopedRegionalSettings() {
+  SetRegional(previous_);
+}
 
 }  // namespace ozmira

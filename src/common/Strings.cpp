@@ -21,7 +21,11 @@ char LowerAscii(char c) {
 std::string ReplaceAll(std::string text, const std::string& pattern,
                        const std::string& replacement) {
   if (pattern.empty()) return text;
-  for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern)) {
+  // Searching again from the start would never end when the replacement
+  // holds the pattern itself ("\n" by "\r\n"); then go on after it.
+  const bool restart = replacement.find(pattern) == std::string::npos;
+  for (size_t at = text.find(pattern); at != std::string::npos;
+       at = text.find(pattern, restart ? 0 : at + replacement.size())) {
     text.replace(at, pattern.size(), replacement);
   }
   return text;
@@ -33,8 +37,7 @@ std::string RepeatText(const std::string& text, int count) {
   return out;
 }
 
-std::string JoinNonEmpty(const std::string& a, const std::string& separator,
-                         const std::string& b) {
+std::string JoinNonEmpty(const std::string& a, const std::string& separator, const std::string& b) {
   if (a.empty() || b.empty()) return a + b;
   return a + separator + b;
 }

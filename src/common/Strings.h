@@ -6,13 +6,13 @@
 namespace ozmira {
 
 // Every occurrence of pattern replaced; the search restarts at the beginning
-// after each replacement, so the replacement must not contain the pattern.
+// after each replacement ("aaaa", "aa", "a" gives "a"). When the replacement
+// contains the pattern the search goes on after it instead, so it ends.
 std::string ReplaceAll(std::string text, const std::string& pattern,
                        const std::string& replacement);
 std::string RepeatText(const std::string& text, int count);
 // a, then the separator only when both are non-empty, then b.
-std::string JoinNonEmpty(const std::string& a, const std::string& separator,
-                         const std::string& b);
+std::string JoinNonEmpty(const std::string& a, const std::string& separator, const std::string& b);
 std::string Trim(const std::string& text);
 std::string LowerCase(std::string text);
 // ASCII case-insensitive comparisons (names, keys, display texts).

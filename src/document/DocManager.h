@@ -50,10 +50,15 @@ class TDocManager : public TComponent {
   void SetOnNewDocument(TNotifyEvent handler) { onNewDocument_ = std::move(handler); }
   // The owner reads its document from the handle.
   void SetOnOpenDocument(TFileEvent handler) { onOpenDocument_ = std::move(handler); }
-  // The owner writes its document into the handle.
+  // The owner writes its document into the handle, a new file that takes
+  // the document's place only once the handler has returned and the file
+  // is complete on the disk (TLockedFile::ReplaceContent).
   void SetOnSaveDocument(TFileEvent handler) { onSaveDocument_ = std::move(handler); }
   void SetOnAfterNewDocument(TNotifyEvent handler) { onAfterNewDocument_ = std::move(handler); }
   void SetOnAfterOpenDocument(TNotifyEvent handler) { onAfterOpenDocument_ = std::move(handler); }
+  // Raised once a save is safely in place: the owner clears its document's
+  // modified flag here, never in OnSaveDocument, so that a save that fails
+  // (a full disk, a refusal) leaves the document modified.
   void SetOnAfterSaveDocument(TNotifyEvent handler) { onAfterSaveDocument_ = std::move(handler); }
   // Whether the document has unsaved changes; none means never.
   void SetOnGetModified(TGetModifiedEvent handler) { onGetModified_ = std::move(handler); }

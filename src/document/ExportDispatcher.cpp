@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <optional>
 
 #include "common/Exceptions.h"
 #include "common/Format.h"
 #include "common/Strings.h"
 #include "common/Translate.h"
+#include "document/FileContent.h"
 #include "document/FileTypeDef.h"
 #include "document/LoanDocument.h"
 #include "document/StdFile.h"
@@ -86,17 +88,26 @@ void TExportDispatcherPro::Export(TLoanDocument& document) {
     return;
   }
   if (!ConfirmFormat()) return;
-  // Loaded first, so that what this program does not write survives.
-  TStdFile file(ChosenFileName());
+  FileReplacement replacement(ChosenFileName());
+  // A document there is read first, so that what this program does not
+  // write survives; anything else there is simply replaced.
+  TStdFile file;
+  std::string present;
+  if (replacement.ReadTarget(present) && !IsLoanDocumentText(present, &file)) file.LoadLines({});
   document.SaveToFile(file, kLoanSection);
+  file.SetFileHandle(replacement.Handle());
   file.UpdateFile();
+  replacement.Commit();
+  // Only now is the document's content safely in a file.
+  document.SetModified(false);
 }
 
 void TExportDispatcherPro::Import(TLoanDocument& document) {
   TExportDispatcher::Import(document);
   if (ChosenExt() != kStandardEditionExt) return;
-  TStdFile file(ChosenFileName());
-  document.LoadFromFile(file, kLoanSection);
+  std::string bytes;
+  if (!ReadRegularFileContent(ChosenFileName(), bytes)) FailRead(ChosenFileName(), ENOENT);
+  document.LoadFromText(bytes, ChosenFileName());
 }
 
 bool TExportDispatcherPro::ConfirmFormat() {

@@ -6,8 +6,9 @@
 // One dispatcher serves one command and is then destroyed. The main window
 // uses TExportDispatcherPro, which exports
 //   *.ozs          the document itself, for the standard edition, after a
-//                  compatibility question; sections of an existing file
-//                  that the document does not write stay in it;
+//                  compatibility question; sections of an existing
+//                  document that this one does not write stay in it (a
+//                  file there that is no loan document is replaced);
 //   anything else  the text report (TextReport.h) under a name ending in
 //                  ".txt": "loan" and "loan.doc" give "loan.txt" and
 //                  "loan.doc.txt", while "loan.ozp", "loan.oze", "loan.xls"
@@ -18,7 +19,10 @@
 // name; any other file is ignored.
 //
 // Every "Cancel" of a dialog ends the command with EAbort. Errors reading
-// or writing a file propagate; a file is never left half-written.
+// or writing a file propagate; a file is never left half-written, and what
+// a whole-file write would destroy is refused (FileContent.h). The document
+// counts as saved (unmodified) only once a standard-edition export is in
+// place. Import reads only a regular file that is a loan document.
 #pragma once
 
 #include <string>

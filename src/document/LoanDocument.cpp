@@ -1,6 +1,10 @@
 #include "document/LoanDocument.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/Translate.h"
+#include "document/FileContent.h"
 #include "document/LoanFileConversion.h"
 #include "document/StdFile.h"
 
@@ -76,19 +80,33 @@ void TLoanDocument::SaveToFile(TCustomFileType& file, const std::string& section
   TLoanCalculator::SaveToFile(file, section);
   file.SetStatus(translate("Document", "Exporting Customer Information..."));
   customer_->SaveToFile(file, section + kCustomerSuffix);
-  modified_ = false;
 }
 
-void TLoanDocument::LoadFromText(std::string_view bytes) {
+void TLoanDocument::LoadFromText(std::string_view bytes, const std::string& fileName) {
   TStdFile file;
-  file.LoadLines(TStdFile::SplitText(bytes));
+  if (!IsLoanDocumentText(bytes, &file)) {
+    std::string message = translate("Document", "This file is not a loan document.");
+    if (!fileName.empty()) message += "\r(" + fileName + ")";
+    throw NotALoanDocumentError(message);
+  }
   LoadFromFile(file, kLoanSection);
+}
+
+void TLoanDocument::LoadFromHandle(int handle, const std::string& fileName) {
+  LoadFromText(ReadFileContent(handle, fileName), fileName);
 }
 
 std::string TLoanDocument::SaveToText() {
   TStdFile file;
   SaveToFile(file, kLoanSection);
   return file.Text();
+}
+
+void TLoanDocument::SaveToHandle(int handle) {
+  TStdFile file;
+  SaveToFile(file, kLoanSection);
+  file.SetFileHandle(handle);
+  file.UpdateFile();
 }
 
 // ---- TDocWrapper ---------------------------------------------------------------------
@@ -100,10 +118,31 @@ TDocWrapper::TDocWrapper(TComponent* owner) : TLoanDocument(owner) {
 
 void TDocWrapper::LoadFromFile(TCustomFileType& file, const std::string& section) {
   const UnmodifiedAtExit unmodified(*this);
+  loadProblems_.clear();
+  // Only the sectioned text file was ever written by older versions, and
+  // only its values can be told apart from their defaults.
+  auto* text = dynamic_cast<TStdFile*>(&file);
+  LoadProblems problems;
+  std::vector<std::string> converted;
   BeginUpdate();
   try {
-    // Only the sectioned text file was ever written by older versions.
-    if (auto* text = dynamic_cast<TStdFile*>(&file)) ConvertOlderDocument(*text);
+    if (text) {
+      // The keys the conversion writes are reported under the older keys
+      // they come from, which are the ones the user's file holds.
+      const char* const newerKeys[] = {"RateYear22", "ContractDate22", "FirstDueDate22",
+                                       "IsMortgage22", "MortgageDate22"};
+      std::vector<std::string> present;
+      for (const char* key : newerKeys) {
+        if (text->ValueExists(section, key)) present.emplace_back(key);
+      }
+      ConvertOlderDocument(*text, problems);
+      for (const char* key : newerKeys) {
+        if (text->ValueExists(section, key) &&
+            std::find(present.begin(), present.end(), key) == present.end()) {
+          converted.emplace_back(key);
+        }
+      }
+    }
     TLoanDocument::LoadFromFile(file, section);
     SetAccumulateCents(false);
     SetState(lsConstruction);
@@ -112,6 +151,19 @@ void TDocWrapper::LoadFromFile(TCustomFileType& file, const std::string& section
     throw;
   }
   EndUpdate();
+  if (text) {
+    LoadProblems found = FindLoadProblems(*text, *this, section, converted);
+    problems.insert(problems.end(), found.begin(), found.end());
+    loadProblems_ = std::move(problems);
+  }
+}
+
+bool IsLoanDocumentText(std::string_view bytes, TStdFile* file) {
+  if (bytes.find('\0') != std::string_view::npos) return false;
+  TStdFile parsed;
+  TStdFile& target = file ? *file : parsed;
+  target.LoadText(bytes);
+  return target.HasSection(kLoanSection);
 }
 
 }  // namespace ozmira

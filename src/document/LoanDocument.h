@@ -25,19 +25,37 @@
 // Modified is true once the loan or the borrower changed after the document
 // was created, cleared, loaded or saved. A load runs in one batch and clears
 // the flag after it, so the recomputation that ends a load leaves the
-// document unmodified.
+// document unmodified. A save clears it only once the file is safely in
+// place, which only the one who writes the file knows: SaveToFile leaves
+// the flag alone, and every save path clears it after its file is written
+// (the main window after the document manager's save, the export of a
+// standard-edition document after its file is replaced).
+//
+// Only a loan document is read as one: bytes with a NUL (no text document
+// holds one; UTF-16 text, programs and images do) or without a section
+// "Loan" are refused with NotALoanDocumentError, and the document stays as it
+// was.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "common/Exceptions.h"
+#include "document/LoadProblems.h"
 #include "document/PersonalInformation.h"
 #include "engine/LoanCalculator.h"
 
 namespace ozmira {
 
 class TCustomFileType;
+class TStdFile;
+
+// Bytes that are not a loan document at all.
+class NotALoanDocumentError : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 // The base section every document is saved under and loaded from.
 inline constexpr const char* kLoanSection = "Loan";
@@ -63,17 +81,26 @@ class TLoanDocument : public TLoanCalculator {
   // batch; unmodified afterwards, also when a setter raised an error (which
   // then propagates).
   void LoadFromFile(TCustomFileType& file, const std::string& section) override;
-  // Every level's keys, then the borrower into section + "\Customer";
-  // unmodified afterwards. Writes into the file object only: the caller
-  // writes the file (UpdateFile).
+  // Every level's keys, then the borrower into section + "\Customer".
+  // Writes into the file object only: the caller writes the file
+  // (UpdateFile) and, once it is in place, clears Modified.
   void SaveToFile(TCustomFileType& file, const std::string& section) override;
 
   // The bytes of a document file (any bytes: they never crash a load) read
   // as a sectioned text file and loaded from the base section, through the
-  // LoadFromFile of the document's own class.
-  void LoadFromText(std::string_view bytes);
+  // LoadFromFile of the document's own class. Bytes that are not a loan
+  // document raise NotALoanDocumentError before anything changes; fileName,
+  // when given, is named in its message.
+  void LoadFromText(std::string_view bytes, const std::string& fileName = std::string());
+  // The same from an open file (the document manager's handle), read from
+  // its present position to its end; a file larger than any document
+  // (kLargestDocumentFile) is refused as it is read.
+  void LoadFromHandle(int handle, const std::string& fileName);
   // The document as the text of its file (UTF-8, CR LF line ends).
   std::string SaveToText();
+  // That text written into an open file at its present position (the
+  // document manager's new file). Modified stays as it is.
+  void SaveToHandle(int handle);
 
  protected:
   // Marks the document modified, then recomputes.
@@ -97,6 +124,18 @@ class TDocWrapper : public TLoanDocument {
   // state lsConstruction, in one batch; unmodified afterwards, whether the
   // load succeeded or not.
   void LoadFromFile(TCustomFileType& file, const std::string& section) override;
+
+  // What the last load from a sectioned text file had to replace or found
+  // out of the ordinary (LoadProblems.h); empty after a clean load.
+  const LoadProblems& LastLoadProblems() const { return loadProblems_; }
+
+ private:
+  LoadProblems loadProblems_;
 };
+
+// Whether the bytes can be a loan document at all: no NUL byte, and a
+// section "Loan" once read as a sectioned text file. file (when given)
+// receives that reading.
+bool IsLoanDocumentText(std::string_view bytes, TStdFile* file = nullptr);
 
 }  // namespace ozmira

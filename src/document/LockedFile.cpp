@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -16,6 +16,7 @@
 #include "common/Strings.h"
 #include "common/Translate.h"
 #include "document/FileContent.h"
+#include "document/FileDescriptor.h"
 
 namespace ozmira {
 
@@ -32,49 +33,37 @@ constexpr size_t kLongestLockFile = 65536;
   throw Exception(std::system_category().message(error));
 }
 
-// The whole file is locked for writing; 0 or the errno of the failure.
-int LockForWriting(int fd) {
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 0;  // to the end, however long the file grows
-  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
+// The message of a file that is not a regular file, in the form of the
+// system's own messages ("Is a directory").
+[[noreturn]] void FailNotRegular(const std::string& reason) {
+  std::string message = reason;
+  if (!message.empty() && message[0] >= 'a' && message[0] <= 'z') message[0] -= 'a' - 'A';
+  throw Exception(message);
 }
 
-// Someone else has the lock: the one failure that means "in use".
-bool HeldByAnother(int error) {
-  return error == EAGAIN || error == EACCES;
+// A document is a regular file: a device, a named pipe or a socket opened
+// as one could hang the program or, saved over, be destroyed.
+void CheckRegularOrMissing(const std::string& fileName) {
+  struct stat status {};
+  if (::lstat(fileName.c_str(), &status) != 0) return;  // the open tells why
+  if (const std::string reason = NotARegularFileReason(fileName, status); !reason.empty()) {
+    FailNotRegular(reason);
+  }
 }
 
-// A file system that cannot lock at all (some network mounts) must not
-// keep the user from working; the lock file alone then marks the document.
-bool LockingUnsupported(int error) {
-  return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+// The same for what was opened, should the name have changed since; the
+// file is then read and written without O_NONBLOCK.
+void CheckRegular(const FileDescriptor& fd, const std::string& fileName) {
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) != 0) FailSystem(errno);
+  if (!S_ISREG(status.st_mode)) FailNotRegular(NotARegularFileReason(fileName, status));
+  const int flags = ::fcntl(fd.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) FailSystem(errno);
 }
 
 // Refusals that mean the file cannot be written, though it may be read.
 bool WritingRefused(int error) {
   return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY;
-}
-
-// At most limit bytes of the file; false when it cannot be opened or read.
-bool ReadHead(const std::string& fileName, size_t limit, std::string& bytes) {
-  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[4096];
-  bool ok = true;
-  while (bytes.size() < limit) {
-    ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      ok = count == 0;
-      break;
-    }
-    bytes.append(buffer, static_cast<size_t>(count));
-  }
-  ::close(fd);
-  return ok;
 }
 
 std::string NameRecord(const std::string& name) {
@@ -102,7 +91,7 @@ bool ParseNameRecord(std::string_view bytes, std::string& name) {
     length = static_cast<unsigned char>(bytes[1]);
     start = 2;
   } else if (tag == kLongStringRecord && bytes.size() >= 5) {
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
       length |= static_cast<size_t>(static_cast<unsigned char>(bytes[1 + i])) << (8 * i);
     }
     start = 5;
@@ -114,19 +103,25 @@ bool ParseNameRecord(std::string_view bytes, std::string& name) {
   return true;
 }
 
-// Where the new content goes: through a symbolic link the file it names is
-// replaced, not the link.
-fs::path ReplacementTarget(const std::string& fileName) {
-  fs::path target = fileName;
-  std::error_code error;
-  if (fs::is_symlink(target, error)) {
-    fs::path resolved = fs::weakly_canonical(target, error);
-    if (!error) return resolved;
-  }
-  return target;
+std::string LockFileNameOf(const std::string& documentName) {
+  return ExtractFilePath(documentName) + "~$" + ExtractFileName(documentName);
 }
 
 }  // namespace
+
+std::optional<std::string> LockFileUserName(const std::string& documentName) {
+  if (documentName.empty()) return std::nullopt;
+  const FileDescriptor fd(
+      ::open(LockFileNameOf(documentName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  std::string bytes;
+  std::string name;
+  // A lock file longer than any name record is not one of ours.
+  if (!fd || ReadAll(fd.Get(), bytes, kLongestLockFile) != ReadOutcome::Complete ||
+      !ParseNameRecord(bytes, name)) {
+    return std::nullopt;
+  }
+  return name;
+}
 
 TLockedFile::TLockedFile(const std::string& fileName) {
   if (fileName.empty()) return;
@@ -141,7 +136,7 @@ TLockedFile::~TLockedFile() {
 
 std::string TLockedFile::LockFileName() const {
   if (IsUntitled()) return {};
-  return ExtractFilePath(fileName_) + "~$" + ExtractFileName(fileName_);
+  return LockFileNameOf(fileName_);
 }
 
 void TLockedFile::OpenExisting() {
@@ -155,30 +150,35 @@ void TLockedFile::CreateAlways() {
 void TLockedFile::Acquire(bool create) {
   if (IsOpen()) return;
   try {
-    int fd = ::open(fileName_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && create) {
-      fd = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      created_ = fd >= 0;
+    CheckRegularOrMissing(fileName_);
+    // Without blocking: a name that has just become a named pipe must not
+    // keep the open waiting for a writer.
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor fd(::open(fileName_.c_str(), O_RDWR | kFlags));
+    if (!fd && errno == ENOENT && create) {
+      fd.Reset(::open(fileName_.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666));
+      created_ = fd.IsOpen();
     }
-    if (fd >= 0) {
-      const int error = LockForWriting(fd);
+    if (fd) {
+      CheckRegular(fd, fileName_);
+      const int error = LockForWriting(fd.Get());
       if (error == 0 || LockingUnsupported(error)) {
-        handle_ = fd;
+        handle_ = std::move(fd);
         access_ = lkOwner;
         SetUserName(CurrentUserName());
         return;
       }
-      ::close(fd);
-      if (!HeldByAnother(error)) FailSystem(error);
+      if (!LockHeldByAnother(error)) FailSystem(error);
       access_ = lkCopy;
     } else if (WritingRefused(errno)) {
       access_ = lkReadOnly;
     } else {
       FailSystem(errno);
     }
-    fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
-    if (fd < 0) FailSystem(errno);
-    handle_ = fd;
+    fd.Reset(::open(fileName_.c_str(), O_RDONLY | kFlags | (create ? O_CREAT : 0), 0666));
+    if (!fd) FailSystem(errno);
+    CheckRegular(fd, fileName_);
+    handle_ = std::move(fd);
   } catch (const Exception& error) {
     Discard();
     throw Exception(error.Message() + "\r" + fileName_, error.HelpContext());
@@ -187,8 +187,7 @@ void TLockedFile::Acquire(bool create) {
 
 void TLockedFile::Close() {
   if (access_ == lkOwner) ::unlink(LockFileName().c_str());
-  if (handle_ != kNoHandle) ::close(handle_);
-  handle_ = kNoHandle;
+  handle_.Reset();
   access_ = lkNone;
   created_ = false;
 }
@@ -223,27 +222,26 @@ bool TLockedFile::SameFile(const std::string& name) const {
 void TLockedFile::SetUserName(const std::string& name) const {
   if (IsUntitled()) return;
   const std::string lockFile = LockFileName();
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(lockFile.c_str(), kFlags, 0666);
-  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == ELOOP)) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  FileDescriptor fd(::open(lockFile.c_str(), kFlags, 0666));
+  if (!fd && (errno == EACCES || errno == EPERM || errno == ELOOP)) {
     // A lock file left by another user, or a link put in its place: we hold
     // the document, so it is ours to replace.
+    const int refused = errno;
     ::unlink(lockFile.c_str());
-    fd = ::open(lockFile.c_str(), kFlags | O_EXCL, 0666);
+    fd.Reset(::open(lockFile.c_str(), kFlags | O_EXCL, 0666));
+    // Still there (a folder that keeps others' files, an immutable file):
+    // the first refusal says why, not the retry's "File exists".
+    if (!fd && errno == EEXIST) errno = refused;
   }
-  if (fd < 0) FailSystem(errno);
-  const bool written = WriteAll(fd, NameRecord(name));
-  const int error = errno;
-  if (::close(fd) != 0 && written) FailSystem(errno);
-  if (!written) FailSystem(error);
+  if (!fd) FailSystem(errno);
+  if (!WriteAll(fd.Get(), NameRecord(name))) FailSystem(errno);
+  if (const int error = fd.Close(); error != 0) FailSystem(error);
 }
 
 std::string TLockedFile::UserName() const {
-  std::string bytes;
-  std::string name;
-  if (!IsUntitled() && ReadHead(LockFileName(), kLongestLockFile, bytes) &&
-      ParseNameRecord(bytes, name)) {
-    return name;
+  if (!IsUntitled()) {
+    if (std::optional<std::string> name = LockFileUserName(fileName_)) return *name;
   }
   return translate("Document", "another user");
 }
@@ -258,52 +256,11 @@ void TLockedFile::CheckWritable() const {
 
 void TLockedFile::ReplaceContent(const std::function<void(int handle)>& writeContent) {
   CheckWritable();
-  const fs::path target = ReplacementTarget(fileName_);
-  std::string newName;
-  int fd = CreateFileBeside(target.string(), 0600, newName);
-  if (fd < 0) throw Exception(std::system_category().message(errno) + "\r" + fileName_);
-  auto discardNewFile = [&] {
-    ::close(fd);
-    ::unlink(newName.c_str());
-  };
-  auto check = [&](bool ok) {
-    if (ok) return;
-    const int error = errno;
-    discardNewFile();
-    throw Exception(std::system_category().message(error) + "\r" + fileName_);
-  };
-
-  struct stat old {};
-  check(::fstat(handle_, &old) == 0);
-  // Best effort: only root may give a file away, and a user saving someone
-  // else's document still wants it saved.
-  if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-    [[maybe_unused]] int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-  }
-  check(::fchmod(fd, old.st_mode & 07777) == 0);
-  try {
-    writeContent(fd);
-  } catch (...) {
-    discardNewFile();
-    throw;
-  }
-  check(::fsync(fd) == 0);
-  // Locked before it takes the document's name, so that the name is never
-  // free for another program to take.
-  const int lockError = LockForWriting(fd);
-  if (lockError != 0 && !LockingUnsupported(lockError)) {
-    errno = lockError;
-    check(false);
-  }
-  check(::rename(newName.c_str(), target.c_str()) == 0);
-
-  // The new content is in place; making the rename durable is worth trying
-  // but no reason to report the save as failed.
-  SyncFolder(target.parent_path().string());
-  // Closing the old description drops its lock on what is now a nameless
-  // file; the new one already holds the lock on the document.
-  ::close(handle_);
-  handle_ = fd;
+  FileReplacement replacement(fileName_, handle_.Get());
+  writeContent(replacement.Handle());
+  // The old description, closed here, drops its lock on what is now a
+  // nameless file; the new one already holds the lock on the document.
+  handle_ = replacement.Commit();
   created_ = false;
 }
 

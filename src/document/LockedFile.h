@@ -15,9 +15,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/Persistent.h"
+#include "document/FileDescriptor.h"
 
 namespace ozmira {
 
@@ -41,7 +43,7 @@ class TLockedFile : public TPersistent {
 
   const std::string& FileName() const { return fileName_; }
   // The open file, kNoHandle when not open.
-  int Handle() const { return handle_; }
+  int Handle() const { return handle_.Get(); }
   TLockKind Access() const { return access_; }
   // "/folder/~$name" beside the document; empty when untitled.
   std::string LockFileName() const;
@@ -53,8 +55,11 @@ class TLockedFile : public TPersistent {
   // needs the file to exist; CreateAlways creates it when it does not.
   // CreateAlways never cuts an existing file: new content replaces the old
   // through ReplaceContent, so there is never a moment when the document
-  // on disk is empty. A failure closes the file (deleting one it has just
-  // created) and raises the system's message, a line break and the name.
+  // on disk is empty. Only a regular file is a document: a device, a named
+  // pipe, a socket or a link to one, and a link that leads nowhere, are
+  // refused. A failure closes the file (deleting one it has just created)
+  // and raises the system's message (or the refusal), a line break and the
+  // name.
   void OpenExisting();
   void CreateAlways();
 
@@ -66,7 +71,7 @@ class TLockedFile : public TPersistent {
   // name that failed leaves no empty document behind.
   void Discard();
 
-  bool IsOpen() const { return handle_ != kNoHandle; }
+  bool IsOpen() const { return handle_.IsOpen(); }
   bool IsOwner() const { return IsOpen() && access_ == lkOwner; }
   bool IsCopy() const { return IsOpen() && access_ == lkCopy; }
   bool IsReadOnly() const { return IsOpen() && access_ == lkReadOnly; }
@@ -93,25 +98,31 @@ class TLockedFile : public TPersistent {
   // by a line break and the name in brackets.
   void CheckWritable() const;
 
-  // Replaces the whole content of an owned file in one step. writeContent
-  // gets a new, empty file beside the document (open for reading and
-  // writing) and fills it; that file is flushed to the disk, locked and
-  // renamed over the document, and becomes this object's Handle. The old
-  // content stays in place until the rename, so a failure anywhere (the
-  // writer raises, the disk fills, the system refuses) leaves the document
-  // and this object's handle, lock and lock file exactly as they were,
-  // removes the new file and raises the error: the writer's own as it is,
-  // the system's with a line break and the file's name. The document keeps
-  // its permission bits (and its owner, where the system allows it).
+  // Replaces the whole content of an owned file in one step
+  // (FileReplacement, FileContent.h). writeContent gets a new, empty file
+  // beside the document (open for reading and writing) and fills it; that
+  // file is flushed to the disk, locked and moved over the document, and
+  // becomes this object's Handle. The old content stays in place until
+  // then, so a failure anywhere (the writer raises, the disk fills, the
+  // system refuses) leaves the document and this object's handle, lock and
+  // lock file exactly as they were and raises the error: the writer's own
+  // as it is, else one naming the file. The document keeps its permission
+  // bits, owner and group; a document whose owner or group the save cannot
+  // keep, or that has other hard links, is refused before anything is
+  // written.
   void ReplaceContent(const std::function<void(int handle)>& writeContent);
 
  private:
   void Acquire(bool create);
 
   std::string fileName_;
-  int handle_ = kNoHandle;
+  FileDescriptor handle_;
   TLockKind access_ = lkNone;
   bool created_ = false;
 };
+
+// The login name in the lock file of the document, or nullopt when there is
+// no lock file or it is not a name record.
+std::optional<std::string> LockFileUserName(const std::string& documentName);
 
 }  // namespace ozmira

@@ -1,8 +1,5 @@
 #include "document/StdFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -17,18 +14,6 @@
 namespace ozmira {
 
 namespace {
-
-// The whole file, or false with errno set. A missing file is told apart by
-// the caller through errno.
-bool ReadNamedFile(const std::string& fileName, std::string& content) {
-  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool read = ReadAll(fd, content);
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return read;
-}
 
 // Names that would change the line structure of the file once written.
 bool BreaksLine(const std::string& text) {
@@ -57,46 +42,66 @@ void CheckName(const std::string& section, const std::string& key) {
 TStdFile::TStdFile(std::string fileName) : TCustomFileType(std::move(fileName)) {
   if (FileName().empty()) return;
   std::string content;
-  if (!ReadNamedFile(FileName(), content)) {
-    if (errno == ENOENT || errno == ENOTDIR) return;
-    FailRead(FileName(), errno);
-  }
-  LoadLines(SplitText(content));
+  if (ReadRegularFileContent(FileName(), content)) LoadText(content);
 }
 
-std::vector<std::string> TStdFile::SplitText(std::string_view bytes) {
+namespace {
+
+// The text of a file's bytes: cut at the first NUL, a leading UTF-8
+// byte-order mark dropped (a text editor may have put one before the first
+// section header, which would otherwise hide that section), converted to
+// UTF-8 when need be.
+std::string DocumentText(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  // A text editor may have put a byte-order mark before the first section
-  // header, which would otherwise hide that section.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const std::string text = DocumentTextToUtf8(bytes);
+  return DocumentTextToUtf8(bytes);
+}
 
-  std::vector<std::string> lines;
+// Calls addLine with each line of the text, split at CR LF, CR and LF; a
+// final line break does not start another line.
+template <class AddLine>
+void ForEachLine(std::string_view text, AddLine addLine) {
   size_t start = 0;
   size_t i = 0;
   while (i < text.size()) {
     if (text[i] == '\r' || text[i] == '\n') {
-      lines.emplace_back(text, start, i - start);
+      addLine(text.substr(start, i - start));
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       start = ++i;
     } else {
       ++i;
     }
   }
-  if (start < text.size()) lines.emplace_back(text, start);
+  if (start < text.size()) addLine(text.substr(start));
+}
+
+}  // namespace
+
+std::vector<std::string> TStdFile::SplitText(std::string_view bytes) {
+  std::vector<std::string> lines;
+  ForEachLine(DocumentText(bytes), [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
 void TStdFile::LoadLines(const std::vector<std::string>& lines) {
   sections_.clear();
-  for (const std::string& line : lines) {
-    if (line.empty() || line[0] == ';') continue;
-    if (line.size() >= 2 && line[0] == '[' && line.back() == ']') {
-      sections_.push_back(Section{line.substr(1, line.size() - 2), {}});
-    } else if (!sections_.empty()) {
-      sections_.back().lines.push_back(Line{line, line.find('=')});
-    }
+  for (const std::string& line : lines) AddLine(line);
+}
+
+void TStdFile::LoadText(std::string_view bytes) {
+  sections_.clear();
+  // Straight from the text into the store: a large file is not held as a
+  // list of lines as well.
+  ForEachLine(DocumentText(bytes), [&](std::string_view line) { AddLine(line); });
+}
+
+void TStdFile::AddLine(std::string_view line) {
+  if (line.empty() || line[0] == ';') return;
+  if (line.size() >= 2 && line[0] == '[' && line.back() == ']') {
+    sections_.push_back(Section{std::string(line.substr(1, line.size() - 2)), {}});
+  } else if (!sections_.empty()) {
+    sections_.back().lines.push_back(Line{std::string(line), line.find('=')});
   }
 }
 
@@ -210,6 +215,10 @@ void TStdFile::WriteString(const std::string& section, const std::string& key, c
   } else {
     found->lines.push_back(Line{std::move(text), key.size()});
   }
+}
+
+bool TStdFile::HasSection(const std::string& section) const {
+  return FindSection(section) != nullptr;
 }
 
 bool TStdFile::ValueExists(const std::string& section, const std::string& key) const {

@@ -30,8 +30,9 @@ namespace ozmira {
 class TStdFile : public TCustomFileType {
  public:
   // Loads the named file when it exists; a missing file (or an empty name)
-  // gives an empty store. A file that exists but cannot be read raises
-  // an Exception.
+  // gives an empty store. A file that exists but cannot be read, is not a
+  // regular file or is larger than any document (FileContent.h) raises an
+  // Exception.
   explicit TStdFile(std::string fileName = std::string());
 
   bool IsSectionedText() const override { return true; }
@@ -86,11 +87,14 @@ class TStdFile : public TCustomFileType {
   // other line belongs to the section before it and is dropped when there
   // is none.
   void LoadLines(const std::vector<std::string>& lines);
+  // The same for a file's bytes (SplitText), in one pass.
+  void LoadText(std::string_view bytes);
   // Appends the store: per section its header, its lines and an empty line.
   void SaveLines(std::vector<std::string>& lines) const;
   // The whole file content as UpdateFile writes it.
   std::string Text() const;
 
+  bool HasSection(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
   // Removes the first line of the key; nothing happens when there is none.
   void DeleteKey(const std::string& section, const std::string& key);
@@ -112,6 +116,7 @@ class TStdFile : public TCustomFileType {
     std::vector<Line> lines;
   };
 
+  void AddLine(std::string_view line);
   const Section* FindSection(const std::string& name) const;
   Section* FindSection(const std::string& name);
   // Index of the first line of the key in the section, or npos.

@@ -16,6 +16,7 @@
 #include "ui/common/HelpContext.h"
 #include "ui/common/Menus.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/platform/DataFiles.h"
 
 namespace ozmira {
 
@@ -96,7 +97,7 @@ TMenuItemWrapper* THelper::AddItem(QMenu& menu, const QString& fileName, QString
 }
 
 void ConfigureHelpMenu(QMenu* helpMenu) {
-  ConfigureHelpMenu(helpMenu, QString::fromStdString(ProgramDirectory()));
+  ConfigureHelpMenu(helpMenu, DataDirectory());
 }
 
 void ConfigureHelpMenu(QMenu* helpMenu, const QString& programDirectory) {

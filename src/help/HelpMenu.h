@@ -1,4 +1,6 @@
-// The "&Help" menu, built at run time from what lies beside the program:
+// The "&Help" menu, built at run time from the program's data folder
+// (ui/platform/DataFiles.h: share/ozmira when installed, else beside the
+// program):
 //
 //   <application title>          the manual at the main window's topic (6000)
 //   Contents and &Index          the manual's contents and index
@@ -59,7 +61,7 @@ class THelper : public QObject {
 // Anchors the application's help file (HelpViewer.h) in programDirectory
 // and builds the menu there. A null menu fails with
 // "Program Error: ConfigureHelpMenu". The one-argument form uses the
-// program's own folder.
+// program's data folder (ui/platform/DataFiles.h).
 void ConfigureHelpMenu(QMenu* helpMenu);
 void ConfigureHelpMenu(QMenu* helpMenu, const QString& programDirectory);
 

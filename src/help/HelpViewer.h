@@ -2,11 +2,12 @@
 // the manual at a topic number, shows its contents and index, and runs the
 // one macro the program sends (JumpKeyword).
 //
-// The manual is a Qt Help collection, "OzmiraPro.qhc" beside the program
-// (ApplicationHelpFile). Its keyword index carries every topic number as a
-// keyword identifier, so a number reaches a page and an anchor; the table
-// lives in resources/help/OzmiraPro.qhp.in and a test checks it against
-// every topic number the code sets.
+// The manual is a Qt Help collection, "OzmiraPro.qhc" among the program's
+// data files (ApplicationHelpFile, ui/platform/DataFiles.h). Its keyword
+// index carries every topic number as a keyword identifier, so a number
+// reaches a page and an anchor; the table lives in
+// resources/help/OzmiraPro.qhp.in and a test checks it against every topic
+// number the code sets.
 //
 // Topic numbers in the code. The test finds them where the code sets them:
 // a constant whose name ends in "Topic" or "HelpContext"

@@ -29,11 +29,19 @@ bool IsAbsolute(const std::string& path) {
   return !path.empty() && path.front() == '\\';
 }
 
-// A failure of the store file itself is added to our own message on a line
-// of its own, so that the user learns which file is at fault.
-[[noreturn]] void Raise(const std::string& message, const ERegistryStoreError* cause = nullptr) {
-  if (cause) throw ERegistryException(message + "\r" + cause->Message());
+[[noreturn]] void Raise(const std::string& message) {
   throw ERegistryException(message);
+}
+
+// A failure of the store file itself is added to our own message on a line
+// of its own, so that the user learns which file is at fault: for a write,
+// that it cannot be written, also when the write failed looking for its key.
+[[noreturn]] void RaiseWrite(const std::string& message, const ERegistryStoreError& cause) {
+  throw ERegistryException(message + "\r" + cause.WriteMessage());
+}
+
+[[noreturn]] void RaiseRead(const std::string& message, const ERegistryStoreError& cause) {
+  throw ERegistryException(message + "\r" + cause.Message());
 }
 
 std::string FailedToGet(const std::string& name) {
@@ -151,7 +159,7 @@ bool TRegistryKS::CreateKey(const std::string& path) {
   try {
     key = Resolve(path, KEY_ALL_ACCESS, true);
   } catch (const ERegistryStoreError& e) {
-    Raise(message, &e);
+    RaiseWrite(message, e);
   }
   if (!key) Raise(message);
   return true;
@@ -223,7 +231,7 @@ RegistryStore::Value TRegistryKS::GetData(const std::string& name, std::size_t m
   try {
     value = Query(name);
   } catch (const ERegistryStoreError& e) {
-    Raise(FailedToGet(name), &e);
+    RaiseRead(FailedToGet(name), e);
   }
   // A value larger than the reader's buffer cannot be fetched at all.
   if (!value || value->data.size() > maxSize) Raise(FailedToGet(name));
@@ -236,7 +244,7 @@ void TRegistryKS::PutData(const std::string& name, std::uint32_t type,
   try {
     store_->WriteValue(currentKey_.id, name, type, data);
   } catch (const ERegistryStoreError& e) {
-    Raise(FailedToSet(name), &e);
+    RaiseWrite(FailedToSet(name), e);
   }
 }
 

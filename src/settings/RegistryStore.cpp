@@ -1,13 +1,18 @@
 #include "settings/RegistryStore.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "common/Format.h"
 #include "common/Translate.h"
@@ -65,6 +70,72 @@ std::optional<std::int64_t> FindChild(Database& db, std::int64_t parent, const s
   return find.Int64(0);
 }
 
+std::string StoreErrorMessage(const std::string& fileName, const std::string& reason,
+                              bool writing) {
+  return Format(writing ? translate("RegistryStore", "The settings file %s cannot be written: %s")
+                        : translate("RegistryStore", "The settings file %s cannot be read: %s"),
+                fileName, reason);
+}
+
+// The stores of the run: the one in use, shared by the objects alive at the
+// same time, and those held back, which live until the run ends (or a test
+// releases them) so that what the user sets stays for the run.
+struct Stores {
+  std::mutex mutex;
+  std::weak_ptr<RegistryStore> current;
+  std::vector<std::shared_ptr<RegistryStore>> heldBack;
+};
+
+Stores& TheStores() {
+  static Stores stores;
+  return stores;
+}
+
+std::string NowText() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Renames without ever replacing a file that is there.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: link and unlink never replace either.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
+// Moves the damaged store (and the journal files SQLite keeps beside it,
+// which must not be played into a new store) to a name of its own: the
+// store's name, ".damaged-", the date and time, and a number if need be.
+// Empty with errno set when it cannot be moved.
+std::string SetAsideDamaged(const std::string& fileName) {
+  const std::string base = fileName + ".damaged-" + NowText();
+  for (int attempt = 1; attempt < 100; ++attempt) {
+    const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    if (RenameNoReplace(fileName, name)) {
+      for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        RenameNoReplace(fileName + suffix, name + suffix);
+      }
+      return name;
+    }
+    if (errno != EEXIST) return {};
+  }
+  errno = EEXIST;
+  return {};
+}
+
+std::string HeldBackMessage(const std::string& what) {
+  return what + "\r" +
+         translate("RegistryStore",
+                   "The program runs on its default settings and keeps what you change only "
+                   "until it ends; the stored settings stay as they are.");
+}
 }  // namespace
 
 std::string RegistryStoreFileName() {
@@ -76,8 +147,101 @@ std::string RegistryStoreFileName() {
   return config + "/ozmira/registry.sqlite3";
 }
 
-void CheckRegistryStore() {
-  RegistryStore::ForCurrentUser()->CheckReadable();
+ERegistryStoreError::ERegistryStoreError(std::string fileName, std::string reason, bool writing)
+    : ERegistryException(StoreErrorMessage(fileName, reason, writing)),
+      fileName_(std::move(fileName)),
+      reason_(std::move(reason)) {}
+
+std::string ERegistryStoreError::WriteMessage() const {
+  return StoreErrorMessage(fileName_, reason_, true);
+}
+
+RegistryStoreCheck CheckRegistryStore(int waitMilliseconds) {
+  const std::shared_ptr<RegistryStore> store = RegistryStore::ForCurrentUser();
+  RegistryStoreCheck check;
+  if (store->IsHeldBack()) {
+    check.outcome = RegistryStoreCheck::Outcome::HeldBack;
+    return check;
+  }
+  const std::string& fileName = store->FileName();
+  auto holdBack = [&](const std::string& what) {
+    store->HoldBack();
+    std::lock_guard lock(TheStores().mutex);
+    TheStores().heldBack.push_back(store);
+    check.outcome = RegistryStoreCheck::Outcome::HeldBack;
+    check.message = HeldBackMessage(what);
+    return check;
+  };
+  auto unreadable = [&](const std::string& reason) {
+    return holdBack(StoreErrorMessage(fileName, reason, false));
+  };
+
+  std::error_code error;
+  const fs::file_status status = fs::status(fileName, error);
+  if (!fs::exists(status)) {
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+      return unreadable(error.message());
+    }
+    return check;  // no store yet: the first write makes one
+  }
+  if (!fs::is_regular_file(status)) {
+    return unreadable(translate("RegistryStore", "it is not a regular file"));
+  }
+
+  std::string damage;
+  try {
+    Database db(fileName, SQLITE_OPEN_READONLY);
+    db.SetBusyTimeout(waitMilliseconds);
+    // Reading the schema is the first access that needs the file's lock.
+    Statement quickCheck(db, "PRAGMA quick_check");
+    if (!quickCheck.Step()) {
+      damage = "quick_check";
+    } else if (const std::string answer = quickCheck.Text(0); answer != "ok") {
+      damage = answer;
+    }
+  } catch (const SqliteError& e) {
+    switch (e.Code() & 0xFF) {
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        return holdBack(
+            Format(translate("RegistryStore", "The settings file %s is in use by another program."),
+                   fileName));
+      case SQLITE_NOTADB:
+      case SQLITE_CORRUPT:
+        damage = e.what();
+        break;
+      default:
+        return unreadable(e.what());
+    }
+  }
+  if (damage.empty()) return check;
+
+  store->db_.reset();
+  store->hasTables_ = false;
+  const std::string keptAs = SetAsideDamaged(fileName);
+  if (keptAs.empty()) {
+    return holdBack(
+        Format(translate("RegistryStore",
+                         "The settings file %s is damaged (%s) and cannot be set aside: %s"),
+               fileName, damage, std::system_category().message(errno)));
+  }
+  check.outcome = RegistryStoreCheck::Outcome::SetAside;
+  check.message = Format(translate("RegistryStore",
+                                   "The settings file %s was damaged (%s). It has been kept as %s, "
+                                   "and the program starts with new settings."),
+                         fileName, damage, keptAs);
+  return check;
+}
+
+void ReleaseHeldBackRegistryStores() {
+  std::lock_guard lock(TheStores().mutex);
+  for (const std::shared_ptr<RegistryStore>& store : TheStores().heldBack) {
+    store->heldBack_ = false;
+    store->db_.reset();
+    store->hasTables_ = false;
+  }
+  TheStores().heldBack.clear();
 }
 
 RegistryStore::RegistryStore(std::string fileName) : fileName_(std::move(fileName)) {}
@@ -85,27 +249,43 @@ RegistryStore::RegistryStore(std::string fileName) : fileName_(std::move(fileNam
 RegistryStore::~RegistryStore() = default;
 
 std::shared_ptr<RegistryStore> RegistryStore::ForCurrentUser() {
-  static std::mutex mutex;
-  static std::weak_ptr<RegistryStore> shared;
-  std::lock_guard lock(mutex);
+  Stores& stores = TheStores();
+  std::lock_guard lock(stores.mutex);
   std::string fileName = RegistryStoreFileName();
-  if (auto store = shared.lock(); store && store->FileName() == fileName) return store;
+  for (const std::shared_ptr<RegistryStore>& held : stores.heldBack) {
+    if (held->FileName() == fileName) return held;
+  }
+  if (auto store = stores.current.lock(); store && store->FileName() == fileName) return store;
   auto store = std::make_shared<RegistryStore>(fileName);
-  shared = store;
+  stores.current = store;
   return store;
 }
 
+void RegistryStore::HoldBack() {
+  // An empty store in memory in place of the file: the file is neither
+  // waited for nor written again in this run.
+  auto db = std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  db->Execute("PRAGMA foreign_keys = ON");
+  db->Execute(kSchema);
+  db_ = std::move(db);
+  hasTables_ = true;
+  heldBack_ = true;
+}
+
+void RegistryStore::Raise(const std::string& reason, bool writing) const {
+  throw ERegistryStoreError(fileName_, reason, writing);
+}
+
 void RegistryStore::RaiseUnreadable(const std::string& reason) const {
-  throw ERegistryStoreError(Format(
-      translate("RegistryStore", "The settings file %s cannot be read: %s"), fileName_, reason));
+  Raise(reason, false);
 }
 
 void RegistryStore::RaiseUnwritable(const std::string& reason) const {
-  throw ERegistryStoreError(Format(
-      translate("RegistryStore", "The settings file %s cannot be written: %s"), fileName_, reason));
+  Raise(reason, true);
 }
 
 void RegistryStore::Open(bool forWriting) {
+  if (heldBack_) return;
   if (db_) {
     if (hasTables_ && (!forWriting || !db_->IsReadOnly())) return;
     // Either opened for reading only so far (the file may have become
@@ -120,11 +300,10 @@ void RegistryStore::Open(bool forWriting) {
   bool exists = fs::exists(status);
   if (!exists && error && error != std::errc::no_such_file_or_directory &&
       error != std::errc::not_a_directory) {
-    if (forWriting) RaiseUnwritable(error.message());
-    RaiseUnreadable(error.message());
+    Raise(error.message(), forWriting);
   }
   if (exists && fs::is_directory(status)) {
-    RaiseUnreadable(translate("RegistryStore", "it is a folder"));
+    Raise(translate("RegistryStore", "it is a folder"), forWriting);
   }
   if (!exists) {
     if (!forWriting) return;  // reads see an empty store; nothing is created
@@ -145,8 +324,7 @@ void RegistryStore::Open(bool forWriting) {
       db = std::make_unique<Database>(fileName_, SQLITE_OPEN_READONLY);
     }
   } catch (const SqliteError& e) {
-    if (forWriting) RaiseUnwritable(e.what());
-    RaiseUnreadable(e.what());
+    Raise(e.what(), forWriting);
   }
 
   try {
@@ -159,7 +337,7 @@ void RegistryStore::Open(bool forWriting) {
     tables.Step();
     hasTables_ = tables.Int64(0) == 2;
   } catch (const SqliteError& e) {
-    RaiseUnreadable(e.what());
+    Raise(e.what(), forWriting);
   }
 
   if (forWriting) {
@@ -186,10 +364,6 @@ Database* RegistryStore::ForReading() {
 Database& RegistryStore::ForWriting() {
   Open(true);
   return *db_;
-}
-
-void RegistryStore::CheckReadable() {
-  ForReading();
 }
 
 std::optional<std::int64_t> RegistryStore::FindKey(std::int64_t base,

@@ -12,6 +12,14 @@
 // used (damaged, unreadable, in a folder that cannot be written) raises
 // ERegistryStoreError naming the file; the registry classes turn that into
 // "not there" for their reads and into their own error for writes.
+//
+// At start-up the program checks the store once (CheckRegistryStore), with
+// a bounded wait. A store that another program holds locked, or that
+// cannot be read, is held back for the rest of the run: reads and writes
+// then go to an empty store in memory, so the program works on its
+// defaults, keeps what the user sets until it ends, and writes nothing over
+// the values stored in the file. A store that fails its integrity check is
+// set aside under a new name (never deleted) and a new one started.
 #pragma once
 
 #include <cstdint>
@@ -36,19 +44,45 @@ class ERegistryException : public Exception {
   using Exception::Exception;
 };
 
-// The store file itself cannot be used. The message names the file.
+// The store file itself cannot be used. The message names the file and
+// says whether it could not be read or not be written.
 class ERegistryStoreError : public ERegistryException {
  public:
-  using ERegistryException::ERegistryException;
+  ERegistryStoreError(std::string fileName, std::string reason, bool writing);
+
+  const std::string& FileName() const { return fileName_; }
+  const std::string& Reason() const { return reason_; }
+  // "The settings file %s cannot be written: %s", also for a failure met
+  // while a write looked for its key: what failed for the user is a write.
+  std::string WriteMessage() const;
+
+ private:
+  std::string fileName_;
+  std::string reason_;
 };
 
 // The file the store of the current user lives in, from the environment.
 std::string RegistryStoreFileName();
 
-// Raises ERegistryStoreError when the current user's store exists but
-// cannot be read, so that start-up can tell the user once instead of
-// silently running on defaults.
-void CheckRegistryStore();
+// What start-up learned of the current user's store.
+struct RegistryStoreCheck {
+  enum class Outcome {
+    Ready,     // usable, or not there yet
+    HeldBack,  // in use by another program or unreadable: held back for this run
+    SetAside   // damaged: renamed, a new store starts with the first write
+  };
+  Outcome outcome = Outcome::Ready;
+  // What to tell the user, once; empty when Ready.
+  std::string message;
+};
+
+// Opens the current user's store, waiting at most waitMilliseconds for a
+// program that holds it locked, and checks its integrity; holds it back or
+// sets it aside as described above. Never raises.
+RegistryStoreCheck CheckRegistryStore(int waitMilliseconds = 3000);
+
+// Ends the holding back of every store (tests that hold one back).
+void ReleaseHeldBackRegistryStores();
 
 class RegistryStore {
  public:
@@ -84,21 +118,27 @@ class RegistryStore {
   // In the order the values were first written.
   std::vector<std::string> ValueNames(std::int64_t key);
 
-  // Opens the file for reading; raises when it exists but cannot be used.
-  void CheckReadable();
+  // Whether this store is held back for the run (see above).
+  bool IsHeldBack() const { return heldBack_; }
 
  private:
+  friend RegistryStoreCheck CheckRegistryStore(int waitMilliseconds);
+  friend void ReleaseHeldBackRegistryStores();
+
   // The open database, or null when there is no store file (or no tables
   // in it) yet, which reads as an empty store.
   sqlite::Database* ForReading();
   sqlite::Database& ForWriting();
   void Open(bool forWriting);
+  void HoldBack();
+  [[noreturn]] void Raise(const std::string& reason, bool writing) const;
   [[noreturn]] void RaiseUnreadable(const std::string& reason) const;
   [[noreturn]] void RaiseUnwritable(const std::string& reason) const;
 
   std::string fileName_;
   std::unique_ptr<sqlite::Database> db_;
   bool hasTables_ = false;
+  bool heldBack_ = false;
 };
 
 }  // namespace ozmira

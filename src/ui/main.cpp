@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/Startup.h"
+#include "ui/platform/CommandLine.h"
 
 namespace {
 // Without a display Qt would abort with a message about platform plugins;
@@ -14,11 +16,13 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer without a display.
+  if (std::optional<int> status = ozmira::AnswerInformationOptions(argc, argv)) return *status;
   if (!HasDisplay()) {
-    std::fputs(
-        "ozmira: no display to show the window on (DISPLAY is not set).\n"
-        "Start it from a desktop session, or without one: xvfb-run -a build/src/ui/ozmira\n",
-        stderr);
+    std::fprintf(stderr,
+                 "ozmira: no display to show the window on (DISPLAY is not set).\n"
+                 "Start it from a desktop session, or without one: xvfb-run -a %s\n",
+                 argv[0]);
     return 1;
   }
 

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "app/Startup.h"
 #include "app/ThatProduct.h"
 #include "common/RegionalSettings.h"
 #include "settings/ProductSettings.h"
@@ -35,6 +36,7 @@ class ScopedHome {
         home_("HOME", Path("home")),
         regional_(RegionalSettings::UnitedStates()) {
     QDir(folder_.path()).mkpath(QStringLiteral("documents"));
+    SetApplicationIdentity();
     InitializeProductModule();
   }
   ~ScopedHome() { FinalizeProductModule(); }
@@ -129,9 +131,9 @@ class MessageScript {
   ErrorDisplayHook previousErrorDisplay_;
 };
 
-#define QVERIFY_SCRIPT_DONE(script)                    \
-  do {                                                 \
-    QString report_;                                   \
+#define QVERIFY_SCRIPT_DONE(script)                         \
+  do {                                                      \
+    QString report_;                                        \
     QVERIFY2((script).Done(&report_), qPrintable(report_)); \
   } while (false)
 
@@ -157,6 +159,9 @@ inline void ChooseInFileDialog(const QString& fileName, QString* offered = nullp
   WhenShown<QFileDialog>([fileName, offered](QFileDialog& dialog) {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (offered != nullptr) *offered = name->text();
+    // The list's selection (the name the dialog was opened with) would win
+    // over typed text: clear it as typing does.
+    dialog.selectFile(fileName);
     name->setText(fileName);
     static_cast<QDialog&>(dialog).accept();
   });

@@ -2,6 +2,7 @@
 // and environment in, its standard output, standard error and exit status
 // out.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "JsonReader.h"
+#include "common/Strings.h"
 #include "document/DocumentFiles.h"
+#include "document/LockedFile.h"
 
 extern char** environ;
 
@@ -53,7 +56,10 @@ class CommandLineTest : public testing::DocumentFolderTest {
  protected:
   // The program under the C locale, so that its regional texts are known:
   // no currency symbol or thousands separator, dates as MM/dd/yy.
-  CliRun Cli(const std::vector<std::string>& arguments, const std::string& input = "") {
+  // fileSizeLimit, when given, is the child's limit (ulimit -f), with the
+  // signal that the limit sends at its default: what a user's shell does.
+  CliRun Cli(const std::vector<std::string>& arguments, const std::string& input = "",
+             std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     const std::string inName = PathOf(".stdin"), outName = PathOf(".stdout"),
                       errName = PathOf(".stderr");
     WriteBytes(inName, input);
@@ -80,7 +86,19 @@ class CommandLineTest : public testing::DocumentFolderTest {
 
     CliRun run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, OZMIRA_CLI, &actions, nullptr, argv.data(), envp.data());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::optional<testing::FileSizeLimit> limit;
+    if (fileSizeLimit) limit.emplace(*fileSizeLimit);
+    const int spawned =
+        posix_spawn(&pid, OZMIRA_CLI, &actions, &attributes, argv.data(), envp.data());
+    limit.reset();
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0) << "cannot start " << OZMIRA_CLI;
     if (spawned != 0) return run;
@@ -306,6 +324,126 @@ TEST_F(CommandLineTest, FailuresPrintNothingAndExitWithOne) {
   WriteBytes(saved, "kept");
   ExpectFailure(Cli({"calc", PathOf("missing.ozp"), "--save", saved}), "missing.ozp");
   EXPECT_EQ(ReadBytes(saved), "kept");
+}
+
+// ---- What a script learns, and what a save never destroys -------------------------
+
+TEST_F(CommandLineTest, TheExitStatusTellsAScriptWhatHappened) {
+  const std::string clean = SmallLoan();
+  // Daily compounding of a long actuarial loan: more compounding rows than
+  // a schedule holds, which the engine reports and calculates on.
+  const std::string compound = PathOf("compound.ozp");
+  WriteBytes(compound, ReplaceAll(ReplaceAll(kSmallLoan, "NoPmts=3", "NoPmts=4000"),
+                                  "Amortization=1", "Amortization=0") +
+                           "[Loan\\CompoundPeriod]\r\nValue=1\r\n\r\n");
+  const std::string replaced = PathOf("replaced.ozp");
+  WriteBytes(replaced, ReplaceAll(ReplaceAll(kSmallLoan, "InterestRate=12\r", "InterestRate=1,2\r"),
+                                  "DueMode=0", "DueMode=7"));
+  const std::string notADocument = PathOf("passwd.ozp");
+  WriteBytes(notADocument, "root:x:0:0:root:/root:/bin/bash\n");
+
+  const std::string rate =
+      "ozmira-cli: " + replaced + ": Loan\\InterestRate = \"1,2\": not a number; 0 used instead\n";
+  const std::string dueMode =
+      "ozmira-cli: " + replaced + ": Settings\\DueMode = \"7\": out of range; 1 used instead\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;
+    bool printed;
+  };
+  const Case cases[] = {
+      {{"calc", clean}, 0, "", true},
+      {{"calc", clean, "--strict"}, 0, "", true},
+      {{"calc", compound, "--format", "csv"}, 2, "ozmira-cli: Too many compound periods!\n", true},
+      {{"calc", compound, "--solve", "rate"}, 2, "ozmira-cli: Too many compound periods!\n", true},
+      {{"calc", replaced}, 2, rate + dueMode, true},
+      {{"calc", replaced, "--strict"},
+       1,
+       rate + dueMode + "ozmira-cli: " + replaced +
+           ": 2 values not used as stored (--strict); nothing written\n",
+       false},
+      {{"calc", notADocument},
+       1,
+       "ozmira-cli: This file is not a loan document.\n(" + notADocument + ")\n",
+       false},
+      {{"calc", "-"},
+       1,
+       "ozmira-cli: This file is not a loan document.\n(standard input)\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[1] + (c.arguments.size() > 2 ? " " + c.arguments[2] : ""));
+    const std::string saved = PathOf("saved.ozp");
+    WriteBytes(saved, "kept");
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--save", saved});
+    const CliRun run = Cli(arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(!run.out.empty(), c.printed);
+    EXPECT_EQ(ReadBytes(saved) == "kept", c.status == 1) << "written exactly when not failed";
+  }
+}
+
+TEST_F(CommandLineTest, SaveRefusesWhatItWouldDestroyAndWritesNothing) {
+  const std::string loan = SmallLoan();
+  const std::string pipe = PathOf("pipe.ozp");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string linked = PathOf("linked.ozp");
+  WriteBytes(linked, "old");
+  fs::create_hard_link(linked, PathOf("second name.ozp"));
+  const std::string held = PathOf("held.ozp");
+  WriteBytes(held, "old");
+  TLockedFile holder(held);
+  holder.OpenExisting();
+  holder.SetUserName("Ann Smith");
+
+  struct Case {
+    std::string target, message;
+  };
+  std::vector<Case> cases = {
+      {pipe, "Cannot write the file \"" + pipe + "\": it is a named pipe, not a regular file"},
+      {PathOf("dangling.ozp"), "it is a symbolic link that leads nowhere"},
+      {linked, "it has 2 names (hard links), and saving would separate them"},
+      {held, held + " is being used by Ann Smith."},
+  };
+  fs::create_symlink("nowhere", PathOf("dangling.ozp"));
+  const std::string readOnly = PathOf("read-only.ozp");
+  WriteBytes(readOnly, "old");
+  if (MakeUnwritable(readOnly))
+    cases.push_back({readOnly, "This file is read-only.\n(" + readOnly});
+
+  const std::vector<std::string> before = FolderEntries();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    ExpectFailure(Cli({"calc", loan, "--save", c.target}), c.message);
+    if (c.target != pipe && c.target != PathOf("dangling.ozp")) {
+      EXPECT_EQ(ReadBytes(c.target), "old");
+    }
+  }
+  EXPECT_EQ(FolderEntries(), before);
+}
+
+TEST_F(CommandLineTest, AFileSizeLimitIsAnOrdinaryWriteError) {
+  const std::string large = PathOf("large.ozp");
+  std::string text = kSmallLoan;
+  WriteBytes(large, text.insert(text.find("Name="), "Address=" + std::string(20000, 'x') + "\r\n"));
+  const std::string saved = PathOf("saved.ozp");
+  WriteBytes(saved, "kept");
+  const CliRun run = Cli({"calc", large, "--save", saved}, "", 8192);
+  ExpectFailure(run, "Cannot write the file \"" + saved + "\": File too large");
+  EXPECT_EQ(ReadBytes(saved), "kept");
+  for (const std::string& entry : FolderEntries()) {
+    EXPECT_NE(entry[0], '.') << "left behind: " << entry;
+  }
+}
+
+TEST_F(CommandLineTest, InputStopsAtTheLargestDocument) {
+  std::string endless = "[Loan]\r\n";
+  endless.resize((size_t{16} << 20) + 1, 'y');
+  ExpectFailure(Cli({"calc", "-"}, endless),
+                "Standard input is not a loan document: it is larger than 16 MB");
 }
 
 TEST_F(CommandLineTest, HelpGoesToStandardOutput) {

@@ -163,8 +163,8 @@ TEST(Collection, DeleteRangeDropsItemsWithOneReport) {
 
 TEST(ErrorDisplay, ShowsMessagesButNotTheSilentAbort) {
   std::vector<std::string> shown;
-  ErrorDisplayHook previous = SetErrorDisplayHook(
-      [&](const std::string& message, int) { shown.push_back(message); });
+  ErrorDisplayHook previous =
+      SetErrorDisplayHook([&](const std::string& message, int) { shown.push_back(message); });
   ShowException(Exception("Boom"));
   ShowException(EAbort());
   try {

@@ -12,7 +12,9 @@
 namespace ozmira {
 namespace {
 
-Money M(std::int64_t count) { return Money::FromCount(count); }
+Money M(std::int64_t count) {
+  return Money::FromCount(count);
+}
 
 TEST(RoundMoney, RoundsHalvesAwayFromZeroAsTheExtendedStepsGive) {
   ScopedRegionalSettings us(RegionalSettings::UnitedStates());
@@ -30,7 +32,7 @@ TEST(RoundMoney, RoundsHalvesAwayFromZeroAsTheExtendedStepsGive) {
       {-23450, -23500},      // halves away from zero on the negative side too
       {-50, -100},
       {0, 0},
-      {123456, 123500},      // 12.3456 -> 12.35
+      {123456, 123500},  // 12.3456 -> 12.35
       {-123456, -123500},
   };
   for (const Case& c : cases) {
@@ -42,11 +44,11 @@ TEST(RoundMoney, FollowsTheCurrencyDecimals) {
   RegionalSettings settings = RegionalSettings::UnitedStates();
   settings.currencyDecimals = 0;
   ScopedRegionalSettings noDecimals(settings);
-  EXPECT_EQ(RoundMoney(M(25000)).Count(), 30000);   // 2.5 -> 3
+  EXPECT_EQ(RoundMoney(M(25000)).Count(), 30000);  // 2.5 -> 3
   EXPECT_EQ(RoundMoney(M(24999)).Count(), 20000);
   settings.currencyDecimals = 3;
   ScopedRegionalSettings threeDecimals(settings);
-  EXPECT_EQ(RoundMoney(M(12345)).Count(), 12350);   // 1.2345 -> 1.235
+  EXPECT_EQ(RoundMoney(M(12345)).Count(), 12350);  // 1.2345 -> 1.235
 }
 
 // RoundMoney skips the extended-precision steps wherever they cannot change

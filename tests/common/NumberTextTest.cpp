@@ -14,7 +14,9 @@
 namespace ozmira {
 namespace {
 
-Money M(long double value) { return Money::FromReal(value); }
+Money M(long double value) {
+  return Money::FromReal(value);
+}
 
 TEST(FormatFixed, RoundsHalvesAwayFromZeroWithTheRegionalSeparator) {
   ScopedRegionalSettings us(RegionalSettings::UnitedStates());
@@ -23,11 +25,19 @@ TEST(FormatFixed, RoundsHalvesAwayFromZeroWithTheRegionalSeparator) {
     int decimals;
     const char* expected;
   } cases[] = {
-      {7.5L, 4, "7.5000"},     {1234.5L, 2, "1234.50"}, {0.125L, 2, "0.13"},
-      {-0.125L, 2, "-0.13"},   {2.5L, 0, "3"},          {-2.5L, 0, "-3"},
-      {0.0L, 2, "0.00"},       {-0.001L, 2, "0.00"},    {999.999L, 2, "1000.00"},
-      {1e20L, 0, "100000000000000000000"},              {0.1L, 20, "0.10000000000000000000"},
-      {5.92634L, 4, "5.9263"}, {12.0L, 3, "12.000"},
+      {7.5L, 4, "7.5000"},
+      {1234.5L, 2, "1234.50"},
+      {0.125L, 2, "0.13"},
+      {-0.125L, 2, "-0.13"},
+      {2.5L, 0, "3"},
+      {-2.5L, 0, "-3"},
+      {0.0L, 2, "0.00"},
+      {-0.001L, 2, "0.00"},
+      {999.999L, 2, "1000.00"},
+      {1e20L, 0, "100000000000000000000"},
+      {0.1L, 20, "0.10000000000000000000"},
+      {5.92634L, 4, "5.9263"},
+      {12.0L, 3, "12.000"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << "value " << c.value;

@@ -15,6 +15,9 @@ namespace {
 TEST(Strings, TextHelpers) {
   EXPECT_EQ(ReplaceAll("a--b--c", "--", "-"), "a-b-c");
   EXPECT_EQ(ReplaceAll("aaaa", "aa", "a"), "a");  // the search starts again each time
+  // A replacement that holds the pattern ends, each occurrence replaced once.
+  EXPECT_EQ(ReplaceAll("a\nb\n", "\n", "\r\n"), "a\r\nb\r\n");
+  EXPECT_EQ(ReplaceAll("xx", "x", "xx"), "xxxx");
   EXPECT_EQ(RepeatText("ab", 3), "ababab");
   EXPECT_EQ(RepeatText("ab", 0), "");
   EXPECT_EQ(RepeatText("ab", -2), "");
@@ -49,18 +52,18 @@ TEST(IndexOfName, ExactMatchFirstThenPrefix) {
     if (k < 0 || k >= static_cast<int>(names.size())) throw ERangeError("Out Of Bounds");
     return names[static_cast<size_t>(k)];
   };
-  EXPECT_EQ(IndexOfName(nameOf, "weekly"), 1);     // exact match beats the prefix of nothing
-  EXPECT_EQ(IndexOfName(nameOf, "bi"), 2);         // prefix pass
+  EXPECT_EQ(IndexOfName(nameOf, "weekly"), 1);  // exact match beats the prefix of nothing
+  EXPECT_EQ(IndexOfName(nameOf, "bi"), 2);      // prefix pass
   EXPECT_EQ(IndexOfName(nameOf, "semi"), 3);
-  EXPECT_EQ(IndexOfName(nameOf, "annually"), 4);   // exact, though "Semiannually" comes first
+  EXPECT_EQ(IndexOfName(nameOf, "annually"), 4);  // exact, though "Semiannually" comes first
   EXPECT_EQ(IndexOfName(nameOf, "x"), -1);
-  EXPECT_EQ(IndexOfName(nameOf, "Dailyx"), -1);    // longer than every name
+  EXPECT_EQ(IndexOfName(nameOf, "Dailyx"), -1);  // longer than every name
 }
 
 TEST(Translate, HookReplacesTextsAndCanBeRestored) {
   EXPECT_EQ(translate("Common", "unknown user"), "unknown user");
-  TranslateHook previous = SetTranslateHook(
-      [](const char*, const char* text) { return std::string("[") + text + "]"; });
+  TranslateHook previous =
+      SetTranslateHook([](const char*, const char* text) { return std::string("[") + text + "]"; });
   EXPECT_EQ(translate("Common", "unknown user"), "[unknown user]");
   SetTranslateHook(previous);
   EXPECT_EQ(translate("Common", "unknown user"), "unknown user");

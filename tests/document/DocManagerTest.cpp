@@ -13,8 +13,11 @@
 #include "DocumentFiles.h"
 #include "ScriptedDocumentUi.h"
 #include "common/Exceptions.h"
+#include "common/RegionalSettings.h"
 #include "common/Strings.h"
+#include "document/LoanDocument.h"
 #include "document/StdFile.h"
+#include "engine/LoanTestSupport.h"
 
 namespace ozmira {
 namespace {
@@ -67,11 +70,14 @@ class DocManagerTest : public DocumentFolderTest {
       }
       file.SetFileHandle(handle);
       file.UpdateFile();
-      document_.modified = false;
     });
     manager_->SetOnAfterNewDocument([this](TDocManager&) { events_.push_back("after new"); });
     manager_->SetOnAfterOpenDocument([this](TDocManager&) { events_.push_back("after open"); });
-    manager_->SetOnAfterSaveDocument([this](TDocManager&) { events_.push_back("after save"); });
+    // Only now is the document in its file.
+    manager_->SetOnAfterSaveDocument([this](TDocManager&) {
+      events_.push_back("after save");
+      document_.modified = false;
+    });
     manager_->SetOnGetModified([this](TDocManager&) { return document_.modified; });
     manager_->SetOnGetFileName([this](TDocManager&) { return document_.customer; });
   }
@@ -222,6 +228,7 @@ TEST_F(DocManagerTest, ASaveThatFailsPartWayKeepsTheOldFileAndOffersSaveAs) {
   }
   EXPECT_EQ(error, "abort");
   EXPECT_EQ(ui_.TakeLog(), (Log{"error: Cannot write the file: File too large", "save: " + path}));
+  EXPECT_TRUE(document_.modified);
   EXPECT_EQ(ReadBytes(path), FileText("old"));
   EXPECT_EQ(FolderEntries(), (Log{"loan.ozp", "~$loan.ozp"}));
   EXPECT_TRUE(manager_->CurrentFile().IsOwner());
@@ -476,6 +483,82 @@ TEST_F(DocManagerTest, CompleteFileNameAddsTheExtensionOnlyWhenThatFindsAFile) {
   for (const auto& c : cases) {
     EXPECT_EQ(CompleteFileName(PathOf(c.name), ".ozp"), PathOf(c.completed)) << c.name;
   }
+}
+
+// ---- A loan document, wired as the main window wires it -----------------------------
+
+class LoanDocManagerTest : public DocumentFolderTest {
+ protected:
+  void SetUp() override {
+    DocumentFolderTest::SetUp();
+    manager_.SetUi(&ui_);
+    manager_.SetApplicationTitle("Ozmira Pro");
+    // A new document for each open; the window keeps its own should the
+    // load fail.
+    manager_.SetOnOpenDocument([this](TDocManager&, int handle, const std::string& name) {
+      auto opened = std::make_unique<TDocWrapper>();
+      opened->LoadFromHandle(handle, name);
+      document_ = std::move(opened);
+    });
+    manager_.SetOnSaveDocument(
+        [this](TDocManager&, int handle, const std::string&) { document_->SaveToHandle(handle); });
+    manager_.SetOnAfterSaveDocument([this](TDocManager&) { document_->SetModified(false); });
+    manager_.SetOnGetModified([this](TDocManager&) { return document_->Modified(); });
+  }
+  void TearDown() override {
+    EXPECT_TRUE(ui_.ScriptUsedUp());
+    DocumentFolderTest::TearDown();
+  }
+
+  std::string Example(const std::string& name) {
+    const std::string path = PathOf(name);
+    WriteBytes(path, ReadBytes(fs::path(OZMIRA_EXAMPLES_DIR) / "plain-monthly.ozp"));
+    return path;
+  }
+
+  ScopedRegionalSettings us_{RegionalSettings::UnitedStates()};
+  test::ShownErrors shown_;
+  ScriptedDocumentUi ui_;
+  TDocManager manager_;
+  std::unique_ptr<TDocWrapper> document_ = std::make_unique<TDocWrapper>();
+};
+
+TEST_F(LoanDocManagerTest, ASaveThatFailsPartWayLeavesTheDocumentModified) {
+  const std::string path = Example("loan.ozp");
+  manager_.OpenFile(path);
+  const std::string stored = ReadBytes(path);
+  document_->Customer().SetAddress(std::string(20000, 'x'));  // beyond the limit below
+  ASSERT_TRUE(document_->Modified());
+
+  ui_.CancelSave();
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_EQ(ErrorOf([&] { manager_.SaveDocument(); }), "abort");
+  }
+  EXPECT_EQ(ui_.TakeLog(), (Log{"error: Cannot write the file: File too large", "save: " + path}));
+  EXPECT_TRUE(document_->Modified()) << "closing now would ask nothing and lose the edits";
+  EXPECT_EQ(ReadBytes(path), stored);
+
+  manager_.SaveDocument();
+  EXPECT_FALSE(document_->Modified());
+  EXPECT_NE(ReadBytes(path), stored);
+}
+
+TEST_F(LoanDocManagerTest, AFileThatIsNoLoanDocumentDoesNotOpenAndTheOpenOneStays) {
+  const std::string first = Example("first.ozp");
+  manager_.OpenFile(first);
+  const TDocWrapper* open = document_.get();
+  for (const std::string& bytes : {std::string(), std::string("root:x:0:0:root:/root:/bin/sh\n"),
+                                   std::string("\xFF\xFE[\0L\0o\0a\0n\0]\0", 14)}) {
+    const std::string other = PathOf("other.ozp");
+    WriteBytes(other, bytes);
+    EXPECT_EQ(ErrorOf([&] { manager_.OpenFile(other); }),
+              "This file is not a loan document.\r(" + other + ")");
+    EXPECT_EQ(document_.get(), open);
+    EXPECT_EQ(manager_.FileName(), first);
+    EXPECT_EQ(ReadBytes(other), bytes);
+  }
+  EXPECT_EQ(FolderEntries(), (Log{"first.ozp", "other.ozp", "~$first.ozp"}));
 }
 
 }  // namespace

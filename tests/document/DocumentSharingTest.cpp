@@ -127,12 +127,14 @@ class DocumentSharingTest : public DocumentFolderTest {
     DocumentFolderTest::SetUp();
     path_ = PathOf("loan.ozp");
     WriteBytes(path_, "first version");
-    // Root hands the document to another user; the folder and file must
-    // then be theirs to write too.
-    if (::geteuid() == 0 && ::getpwnam("nobody") != nullptr) {
-      otherUser_ = "nobody";
-      ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
-      ASSERT_EQ(::chmod(path_.c_str(), 0666), 0);
+    // Root hands the document to another user; the folder must then be
+    // theirs to write too.
+    if (::geteuid() == 0) {
+      if (const passwd* nobody = ::getpwnam("nobody")) {
+        otherUser_ = "nobody";
+        ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+        ASSERT_EQ(::chown(path_.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+      }
     }
     manager_.SetUi(&ui_);
     manager_.SetOnOpenDocument(

@@ -1,5 +1,8 @@
 #include "document/ExportDispatcher.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -260,6 +263,58 @@ TEST_F(ExportDispatcherTest, ImportingAnOlderStandardEditionDocumentConvertsItsK
   EXPECT_FALSE(document_.Modified());
   // The file itself is only read.
   EXPECT_NE(ReadBytes(name).find("[Loan\\InterestYear]\r\nValue=8193"), std::string::npos);
+}
+
+TEST_F(ExportDispatcherTest, AStandardEditionExportThatFailsLeavesTheDocumentModified) {
+  const std::string name = PathOf("loan.ozs");
+  WriteBytes(name, "[Loan]\r\nAmount=5\r\n");
+  // Far beyond the limit below, which the settings store stays within.
+  document_.Customer().SetAddress(std::string(100000, 'x'));
+  ASSERT_TRUE(document_.Modified());
+  ui_.Answer(TAnswer::Ok);
+  std::string error;
+  {
+    testing::FileSizeLimit limit(32768);
+    error = testing::ErrorOf([&] { Export(name); });
+  }
+  EXPECT_EQ(error, "Cannot write the file: File too large");
+  EXPECT_TRUE(document_.Modified()) << "closing now would ask nothing and lose the edits";
+  EXPECT_EQ(ReadBytes(name), "[Loan]\r\nAmount=5\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"loan.ozs"});
+
+  // What is no document there is replaced, not merged into the export.
+  WriteBytes(name, "root:x:0:0:root:/root:/bin/sh\n[Other]\r\nKey=value\r\n");
+  ui_.Answer(TAnswer::Ok);
+  Export(name);
+  EXPECT_FALSE(document_.Modified());
+  EXPECT_EQ(ReadBytes(name).find("[Other]"), std::string::npos);
+}
+
+TEST_F(ExportDispatcherTest, ExportAndImportRefuseWhatIsNoRegularFileOrNoDocument) {
+  const std::string pipe = PathOf("pipe.ozs");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  ui_.Answer(TAnswer::Ok);
+  EXPECT_EQ(testing::ErrorOf([&] { Export(pipe); }),
+            "Cannot write the file \"" + pipe + "\": it is a named pipe, not a regular file");
+  ASSERT_EQ(::mkfifo(PathOf("pipe.txt").c_str(), 0644), 0);
+  EXPECT_EQ(testing::ErrorOf([&] { Export(PathOf("pipe.txt")); }),
+            "Cannot write the file \"" + PathOf("pipe.txt") +
+                "\": it is a named pipe, not a regular file");
+
+  document_.Customer().SetCity("Shelbyville");
+  const std::string before = document_.SaveToText();
+  // Import reads nothing from a named pipe (which would wait for a
+  // writer) and takes nothing from a file that is no loan document.
+  EXPECT_EQ(testing::ErrorOf([&] { Import(pipe); }),
+            "Cannot read the file \"" + pipe + "\": it is a named pipe, not a regular file");
+  const std::string passwd = PathOf("passwd.ozs");
+  WriteBytes(passwd, "root:x:0:0:root:/root:/bin/sh\n");
+  EXPECT_EQ(testing::ErrorOf([&] { Import(passwd); }),
+            "This file is not a loan document.\r(" + passwd + ")");
+  EXPECT_EQ(testing::ErrorOf([&] { Import(PathOf("missing.ozs")); }),
+            "Cannot read the file \"" + PathOf("missing.ozs") + "\": No such file or directory");
+  EXPECT_EQ(document_.SaveToText(), before);
+  EXPECT_TRUE(document_.Modified());
 }
 
 }  // namespace

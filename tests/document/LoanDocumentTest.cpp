@@ -103,11 +103,13 @@ TEST_F(LoanDocumentTest, BorrowerEditModifiesAndNotifiesOnce) {
   EXPECT_EQ(source.count, 1);
 }
 
-TEST_F(LoanDocumentTest, LoanEditModifiesAndClearSaveAndLoadReset) {
+TEST_F(LoanDocumentTest, LoanEditModifiesAndClearAndLoadReset) {
   doc_.SetLoanAmount(Amount(5000));
   EXPECT_TRUE(doc_.Modified());
+  // Writing the content is not yet saving it: only whoever puts the file
+  // in place knows when the document is saved.
   const std::string text = doc_.SaveToText();
-  EXPECT_FALSE(doc_.Modified());
+  EXPECT_TRUE(doc_.Modified());
 
   doc_.Customer().SetPersonName("A. Borrower");
   doc_.Clear();
@@ -137,6 +139,46 @@ TEST_F(LoanDocumentTest, ALoadWhoseRecomputationFailsStillLeavesItUnmodified) {
   EXPECT_THROW(doc_.LoadFromText(text), EInvalidOp);
   EXPECT_EQ(doc_.UpdateDepth(), 0);
   EXPECT_FALSE(doc_.Modified());
+}
+
+// Only a loan document is read as one; anything else is refused before it
+// changes the document that is open.
+TEST_F(LoanDocumentTest, WhatIsNoLoanDocumentIsRefusedAndChangesNothing) {
+  using std::string_literals::operator""s;
+  const std::string document = "[Loan]\r\nAmount=5000\r\nNoPmts=12\r\n"s;
+  std::string utf16 = "\xFF\xFE"s;
+  for (char c : document) utf16 += std::string(1, c) + '\0';
+  const std::string refused[] = {
+      ""s,
+      "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/usr/sbin:/usr/sbin/nologin\n"s,
+      "\x7F"
+      "ELF\x02\x01\x01\0\0\0[Loan]\nAmount=1\n"s,
+      "\x93\x1F\xC8\x00\xA7[Loan]\x11\xFE\n\x05"s,
+      utf16,
+      document + "Name=A\0B\r\n"s,
+      "[Loan\\Customer]\r\nName=Ann\r\n[Settings]\r\nDueMode=0\r\n"s,
+      "Loan]\r\nAmount=5000\r\n[Loan\r\n"s,
+  };
+  doc_.SetLoanAmount(Amount(1234));
+  const std::string before = doc_.SaveToText();
+  for (const std::string& bytes : refused) {
+    SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 30)));
+    try {
+      doc_.LoadFromText(bytes, "/home/ann/loan.ozp");
+      ADD_FAILURE() << "read as a loan document";
+    } catch (const NotALoanDocumentError& e) {
+      EXPECT_EQ(e.Message(), "This file is not a loan document.\r(/home/ann/loan.ozp)");
+    }
+    EXPECT_EQ(doc_.SaveToText(), before);
+    EXPECT_TRUE(doc_.Modified());
+  }
+
+  // What is one, however little it holds.
+  for (const std::string& bytes :
+       {"[Loan]\r\n"s, "[LOAN]\nNoPmts=12\n"s, "\xEF\xBB\xBF"s + document, document + "\x1A"s}) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    EXPECT_NO_THROW(doc_.LoadFromText(bytes));
+  }
 }
 
 }  // namespace

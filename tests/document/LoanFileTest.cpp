@@ -260,7 +260,8 @@ TEST_F(LoanFileTest, MissingKeysGiveTheTableDefaults) {
   Borrower(doc.Customer());
   doc.EndUpdate();
 
-  doc.LoadFromText("[Somewhere else]\r\nAmount=5\r\n");
+  // A loan section without a single key of its own.
+  doc.LoadFromText("[Loan]\r\n[Somewhere else]\r\nAmount=5\r\n");
 
   // Kept from before the load.
   EXPECT_TRUE(doc.AccumulateCents());
@@ -323,7 +324,7 @@ TEST_F(LoanFileTest, KeysThatDoNotApplyAreNotRead) {
          EXPECT_EQ(doc.Payment(), Money());
          EXPECT_EQ(doc.NoPmts(), 0);
        }},
-      {"a period code out of range", "[Loan\\PaymentPeriod]\r\nValue=8250\r\n",
+      {"a period code out of range", "[Loan]\r\n[Loan\\PaymentPeriod]\r\nValue=8250\r\n",
        [](const TLoanDocument& doc) { EXPECT_EQ(doc.PaymentFrequency().AsInteger(), 8192 + 11); }},
   };
   for (const Case& c : cases) {
@@ -356,15 +357,15 @@ TEST_F(LoanFileTest, OlderInterestYearCodesConvert) {
     TInterestYear expected;
   };
   const Case cases[] = {
-      {"[Loan\\InterestYear]\r\nValue=8193\r\n", iy360EU},
-      {"[Loan\\InterestYear]\r\nValue=0\r\n", iy366},
-      {"[Loan\\InterestYear]\r\nValue=4097\r\n", iy364},
-      {"[Loan\\InterestYear]\r\nValue=\r\n", iy365},
-      {"[Loan\\InterestYear]\r\nValue=12289\r\n", iy365},
+      {"[Loan]\r\n[Loan\\InterestYear]\r\nValue=8193\r\n", iy360EU},
+      {"[Loan]\r\n[Loan\\InterestYear]\r\nValue=0\r\n", iy366},
+      {"[Loan]\r\n[Loan\\InterestYear]\r\nValue=4097\r\n", iy364},
+      {"[Loan]\r\n[Loan\\InterestYear]\r\nValue=\r\n", iy365},
+      {"[Loan]\r\n[Loan\\InterestYear]\r\nValue=12289\r\n", iy365},
       // The newer key wins over the older one.
       {"[Loan]\r\nRateYear22=5\r\n[Loan\\InterestYear]\r\nValue=0\r\n", iy365360},
       // No older key: the interest year stays as it was.
-      {"[Loan\\InterestYear]\r\nOther=0\r\n", iy360US},
+      {"[Loan]\r\n[Loan\\InterestYear]\r\nOther=0\r\n", iy360US},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -374,7 +375,8 @@ TEST_F(LoanFileTest, OlderInterestYearCodesConvert) {
 
     TStdFile file;
     Parse(file, c.text);
-    ConvertInterestYear(file);
+    LoadProblems problems;
+    ConvertInterestYear(file, problems);
     EXPECT_FALSE(file.ValueExists("Loan\\InterestYear", "Value"));
   }
 }

@@ -14,6 +14,7 @@
 #include "DocumentFiles.h"
 #include "common/Exceptions.h"
 #include "common/Strings.h"
+#include "common/UnwritablePaths.h"
 #include "document/StdFile.h"
 
 namespace ozmira {
@@ -127,7 +128,7 @@ TEST_F(LockedFileTest, AFailedAcquisitionNamesTheFileAndLeavesItClosed) {
   } cases[] = {
       {"missing.ozp", false, "No such file or directory"},
       {"no-folder/new.ozp", true, "No such file or directory"},
-      {"folder.ozp", false, "Is a directory"},
+      {"folder.ozp", false, "It is a folder, not a regular file"},
       {"blocked.ozp", false, "Is a directory"},
       {"blocked.ozp", true, "Is a directory"},
       {"new.ozp", true, "Is a directory"},  // and the new file goes again
@@ -232,6 +233,24 @@ TEST_F(LockedFileTest, ALockFileThatIsALinkIsReplacedNotFollowed) {
   }
   EXPECT_EQ(ReadBytes(folder_ / "precious.txt"), "precious");
   EXPECT_TRUE(fs::is_empty(folder_ / "elsewhere"));
+}
+
+// A lock file that can be neither written nor replaced: the open fails
+// with the reason it was refused, not with what the retry met.
+TEST_F(LockedFileTest, ALockFileThatCannotBeReplacedFailsTheOpenWithItsReason) {
+  WriteBytes(lockPath_, "left behind");
+  fs::permissions(lockPath_, fs::perms::owner_read);
+  testing::UnwritablePaths unwritable;
+  if (!unwritable.Add(lockPath_) || !unwritable.Add(folder_)) {
+    GTEST_SKIP() << "cannot make the lock file and its folder unwritable here";
+  }
+  TLockedFile file(path_);
+  const std::string error = ErrorOf([&] { file.OpenExisting(); });
+  EXPECT_TRUE(error.starts_with(std::system_category().message(EACCES)) ||
+              error.starts_with(std::system_category().message(EPERM)))
+      << error;
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(ReadBytes(lockPath_), "left behind");
 }
 
 TEST_F(LockedFileTest, SameFileMeansTheSameFileOnDisk) {

@@ -9,7 +9,9 @@
 namespace ozmira {
 namespace {
 
-Money M(long double value) { return Money::FromReal(value); }
+Money M(long double value) {
+  return Money::FromReal(value);
+}
 
 TEST(LateFee, FeeOfALatePayment) {
   ScopedRegionalSettings us(RegionalSettings::UnitedStates());
@@ -22,14 +24,12 @@ TEST(LateFee, FeeOfALatePayment) {
     long double expected;
   } cases[] = {
       {10, 5, 10, 11, 888.49L, 10.00L},  // 44.42 limited to the maximum
-      {10, 5, 100, 11, 888.49L, 44.42L},
-      {10, 1, 10, 11, 500, 5.00L},
-      {10, 1, 10, 10, 500, 0},           // the last day of grace is free
-      {10, 0, 25, 11, 500, 25.00L},      // a fixed fee
-      {10, 0, 25, 99, 1, 25.00L},
-      {10, 5, 0, 11, 1000, 50.00L},      // no limit
-      {0, 5, 10, 99, 1000, 0},           // no late fee at all
-      {10, 2.5L, 0, 11, 100.1L, 2.50L},  // 2.5025 rounds to 2.50
+      {10, 5, 100, 11, 888.49L, 44.42L}, {10, 1, 10, 11, 500, 5.00L},
+      {10, 1, 10, 10, 500, 0},       // the last day of grace is free
+      {10, 0, 25, 11, 500, 25.00L},  // a fixed fee
+      {10, 0, 25, 99, 1, 25.00L},        {10, 5, 0, 11, 1000, 50.00L},  // no limit
+      {0, 5, 10, 99, 1000, 0},                                          // no late fee at all
+      {10, 2.5L, 0, 11, 100.1L, 2.50L},                                 // 2.5025 rounds to 2.50
   };
   for (const Case& c : cases) {
     TLateFee fee;
@@ -37,8 +37,8 @@ TEST(LateFee, FeeOfALatePayment) {
     fee.SetPercent(c.percent);
     fee.SetMaxAmount(M(c.maxAmount));
     EXPECT_EQ(fee.Fee(c.daysLate, M(c.payment)), M(c.expected))
-        << c.days << " days, " << c.percent << " %, max " << c.maxAmount << ", "
-        << c.daysLate << " days late on " << c.payment;
+        << c.days << " days, " << c.percent << " %, max " << c.maxAmount << ", " << c.daysLate
+        << " days late on " << c.payment;
   }
 }
 

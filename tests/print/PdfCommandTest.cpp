@@ -141,6 +141,12 @@ void PdfCommandTest::errorsWriteNothing_data() {
   QTest::newRow("no coupons") << QStringList{"pdf",     "EMPTY",    "--report",
                                              "coupons", "--output", "OUT"}
                               << "nothing to print";
+  QTest::newRow("not a document") << QStringList{"pdf",      "NOTDOC",   "--report",
+                                                 "schedule", "--output", "OUT"}
+                                  << "not a loan document";
+  QTest::newRow("strict") << QStringList{"pdf",      "EMPTY", "--report", "schedule",
+                                         "--output", "OUT",   "--strict"}
+                          << "not used as stored (--strict)";
 }
 
 void PdfCommandTest::errorsWriteNothing() {
@@ -158,10 +164,17 @@ void PdfCommandTest::errorsWriteNothing() {
   {
     QFile file(empty);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Loan]\r\nNoPmts=0\r\nAmount=0\r\n");
+    file.write("[Loan]\r\nNoPmts=0\r\nAmount=0\r\nInterestRate=x\r\n");
+  }
+  const QString notDocument = cli.Path(QStringLiteral("notes.txt"));
+  {
+    QFile file(notDocument);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Dear borrower,\nplease find enclosed\n");
   }
   arguments.replaceInStrings(QStringLiteral("OUT"), output);
   arguments.replaceInStrings(QStringLiteral("EMPTY"), empty);
+  arguments.replaceInStrings(QStringLiteral("NOTDOC"), notDocument);
   const Run run = cli(arguments);
   QCOMPARE(run.status, 1);
   QVERIFY2(run.errors.contains(message), qPrintable(run.errors));

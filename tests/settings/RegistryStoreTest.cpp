@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "settings/ProductInformation.h"
 #include "settings/ProductSettings.h"
 #include "settings/RegIniFileKS.h"
+#include "settings/Sqlite.h"
 
 extern char** environ;
 
@@ -77,7 +80,7 @@ TEST_F(RegistryStoreTest, TheFileAndItsFolderAppearWithTheFirstWrite) {
   ScopedEnvironment registry("OZMIRA_REGISTRY", fileName.string());
   TRegIniFileKS ini("Software\\Maker");
   EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "default");
-  CheckRegistryStore();  // no file yet is no problem
+  EXPECT_EQ(CheckRegistryStore().outcome, RegistryStoreCheck::Outcome::Ready);  // no file yet
   EXPECT_FALSE(fs::exists(fileName.parent_path()));
 
   ini.WriteString("Section", "Value", "stored");
@@ -86,13 +89,12 @@ TEST_F(RegistryStoreTest, TheFileAndItsFolderAppearWithTheFirstWrite) {
   EXPECT_EQ(again.ReadString("Section", "Value", "default"), "stored");
 }
 
-// A store that cannot be used: the program carries on with its defaults, and
-// a write says which file is at fault.
+// A store that becomes unusable while the program runs: the program carries
+// on with its defaults, and a write says which file cannot be written.
 TEST_F(RegistryStoreTest, AnUnusableStoreReadsAsDefaultsAndWritesNameTheFile) {
   struct Case {
     const char* what;
     std::function<fs::path(const fs::path& folder)> make;
-    bool checkRaises;
   };
   const Case cases[] = {
       {"damaged file",
@@ -100,31 +102,24 @@ TEST_F(RegistryStoreTest, AnUnusableStoreReadsAsDefaultsAndWritesNameTheFile) {
          fs::path file = folder / "registry.sqlite3";
          std::ofstream(file) << std::string(4096, 'x');
          return file;
-       },
-       true},
+       }},
       {"folder in the file's place",
        [](const fs::path& folder) {
          fs::path file = folder / "registry.sqlite3";
          fs::create_directory(file);
          return file;
-       },
-       true},
+       }},
       {"folder that cannot be created",
        [](const fs::path& folder) {
          std::ofstream(folder / "plain-file") << "not a folder";
          return folder / "plain-file" / "ozmira" / "registry.sqlite3";
-       },
-       false},
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testing::TempRegistry temp;
     fs::path fileName = c.make(temp.Folder());
     ScopedEnvironment registry("OZMIRA_REGISTRY", fileName.string());
-
-    EXPECT_EQ(
-        RegistryErrorOf([] { CheckRegistryStore(); }).find(fileName.string()) != std::string::npos,
-        c.checkRaises);
 
     TProductInformation product;
     product.SetSettingsSubkey("TMainForm");
@@ -141,7 +136,9 @@ TEST_F(RegistryStoreTest, AnUnusableStoreReadsAsDefaultsAndWritesNameTheFile) {
             "Failed to create key Software\\Kestrune Ltd.\\OzmiraPro\\TMainForm\\Settings\r", 0),
         0u)
         << message;
-    EXPECT_NE(message.find(fileName.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("The settings file " + fileName.string() + " cannot be written: "),
+              std::string::npos)
+        << message;
 
     TRegistryKS key;
     EXPECT_FALSE(key.OpenKey("Software", true));
@@ -174,7 +171,118 @@ TEST_F(RegistryStoreTest, FilePermissionsAreHonouredWithoutLosingTheDefaults) {
   FileAccessAsAnotherUser anotherUser;
   TRegIniFileKS ini("Software\\Maker");
   EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "default");
-  EXPECT_NE(RegistryErrorOf([] { CheckRegistryStore(); }).find(fileName), std::string::npos);
+  const RegistryStoreCheck check = CheckRegistryStore();
+  EXPECT_EQ(check.outcome, RegistryStoreCheck::Outcome::HeldBack);
+  EXPECT_NE(check.message.find("The settings file " + fileName + " cannot be read: "),
+            std::string::npos)
+      << check.message;
+}
+
+// ---- The check at start-up ------------------------------------------------------
+
+// Another program holds the store: the program does not wait at every read,
+// works on its defaults and what the user sets in this run, and at exit
+// writes nothing over the stored values.
+TEST_F(RegistryStoreTest, AStoreAnotherProgramHoldsIsHeldBackForTheRun) {
+  const std::string fileName = store_.FileName().string();
+  TRegIniFileKS("Software\\Maker").WriteString("Section", "Value", "stored");
+  {
+    sqlite::Database other(fileName, SQLITE_OPEN_READWRITE);
+    other.Execute("BEGIN EXCLUSIVE");
+
+    const RegistryStoreCheck check = CheckRegistryStore(100);
+    EXPECT_EQ(check.outcome, RegistryStoreCheck::Outcome::HeldBack);
+    EXPECT_EQ(check.message,
+              "The settings file " + fileName +
+                  " is in use by another program.\r"
+                  "The program runs on its default settings and keeps what you change only until "
+                  "it ends; the stored settings stay as they are.");
+
+    TRegIniFileKS ini("Software\\Maker");
+    EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "default");
+    ini.WriteString("Section", "Value", "this run");
+    ini.WriteInteger("FormSetup", "Top", 10);
+    EXPECT_EQ(TRegIniFileKS("Software\\Maker").ReadString("Section", "Value", "default"),
+              "this run");
+    // Told once: asking again tells nothing new.
+    EXPECT_EQ(CheckRegistryStore(100).message, "");
+  }
+  ReleaseHeldBackRegistryStores();
+  TRegIniFileKS ini("Software\\Maker");
+  EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "stored");
+  EXPECT_EQ(ini.ReadInteger("FormSetup", "Top", -1), -1);
+}
+
+TEST_F(RegistryStoreTest, AStoreThatCannotBeReadIsHeldBack) {
+  fs::create_directory(store_.FileName());
+  const RegistryStoreCheck check = CheckRegistryStore();
+  EXPECT_EQ(check.outcome, RegistryStoreCheck::Outcome::HeldBack);
+  EXPECT_TRUE(check.message.starts_with("The settings file " + store_.FileName().string() +
+                                        " cannot be read: it is not a regular file\r"))
+      << check.message;
+  TRegIniFileKS ini("Software\\Maker");
+  ini.WriteString("Section", "Value", "this run");
+  EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "this run");
+  EXPECT_TRUE(fs::is_directory(store_.FileName()));
+}
+
+// A damaged store is set aside under a new name, never deleted, and a new
+// one starts.
+TEST_F(RegistryStoreTest, ADamagedStoreIsSetAsideAndANewOneStarted) {
+  const fs::path fileName = store_.FileName();
+  auto fullStore = [&] {
+    TRegIniFileKS ini("Software\\Maker");
+    for (int i = 0; i < 300; ++i) ini.WriteString("Section", "V" + std::to_string(i), "stored");
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"not a database", [&] { std::ofstream(fileName) << std::string(4096, 'x'); }},
+      {"a page overwritten",
+       [&] {
+         fullStore();
+         std::fstream file(fileName, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(4096 + 8);
+         file << std::string(512, '\xFF');
+       }},
+      {"cut short",
+       [&] {
+         fullStore();
+         fs::resize_file(fileName, fs::file_size(fileName) / 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(store_.Folder())) fs::remove_all(entry.path());
+    c.damage();
+    std::ifstream in(fileName, std::ios::binary);
+    const std::string damaged(std::istreambuf_iterator<char>(in), {});
+    in.close();
+
+    const RegistryStoreCheck check = CheckRegistryStore();
+    EXPECT_EQ(check.outcome, RegistryStoreCheck::Outcome::SetAside) << check.message;
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(store_.Folder())) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].filename().string().starts_with("registry.sqlite3.damaged-"));
+    std::ifstream keptFile(kept[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keptFile), {}), damaged);
+    EXPECT_TRUE(
+        check.message.starts_with("The settings file " + fileName.string() + " was damaged ("))
+        << check.message;
+    EXPECT_NE(check.message.find("It has been kept as " + kept[0].string() +
+                                 ", and the program starts with new settings."),
+              std::string::npos)
+        << check.message;
+
+    TRegIniFileKS ini("Software\\Maker");
+    EXPECT_EQ(ini.ReadString("Section", "V1", "default"), "default");
+    ini.WriteString("Section", "V1", "new");
+    EXPECT_EQ(TRegIniFileKS("Software\\Maker").ReadString("Section", "V1", "default"), "new");
+    EXPECT_EQ(CheckRegistryStore().outcome, RegistryStoreCheck::Outcome::Ready);
+  }
 }
 
 TEST_F(RegistryStoreTest, AnEmptyFileIsAnEmptyStore) {

@@ -47,6 +47,8 @@ class TempRegistry {
         // Even a test that unsets OZMIRA_REGISTRY stays inside the folder.
         config_("XDG_CONFIG_HOME", (folder_ / "config").string()) {}
   ~TempRegistry() {
+    // A store a test held back must not hold back the next test's.
+    ReleaseHeldBackRegistryStores();
     std::error_code ignored;
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);

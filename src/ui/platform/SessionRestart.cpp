@@ -1,0 +1,99 @@
+#include "ui/platform/SessionRestart.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QSessionManager>
+#include <QStandardPaths>
+
+#include "ui/platform/DesktopEntryText.h"
+#include "ui/platform/DesktopNames.h"
+
+namespace ozmira {
+
+namespace {
+
+QString AutostartFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/autostart");
+}
+
+QString EntryPrefix() {
+  return DesktopEntryId() + QStringLiteral("-restart-");
+}
+
+QString EntryPath(const QString& document) {
+  const QByteArray hash =
+      QCryptographicHash::hash(document.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+  return AutostartFolder() + QLatin1Char('/') + EntryPrefix() + QString::fromLatin1(hash) +
+         QStringLiteral(".desktop");
+}
+
+QByteArray EntryContent(const QString& document, const QString& programPath) {
+  QString exec = DesktopExecArgument(programPath);
+  if (!document.isEmpty()) exec += QLatin1Char(' ') + DesktopExecArgument(document);
+  const QString content = QStringLiteral(
+                              "[Desktop Entry]\n"
+                              "Type=Application\n"
+                              "Name=Ozmira\n"
+                              "Comment=Reopens the loan document that was open when the "
+                              "session ended\n"
+                              "Icon=%1\n"
+                              "TryExec=%2\n"
+                              "Exec=%3\n"
+                              "NoDisplay=true\n"
+                              "X-GNOME-Autostart-enabled=true\n")
+                              .arg(DesktopEntryId(), DesktopStringValue(programPath), exec);
+  return content.toUtf8();
+}
+
+// The entry this run wrote last.
+QString& WrittenEntry() {
+  static QString path;
+  return path;
+}
+
+}  // namespace
+
+QString WriteRestartEntry(const QString& document, const QString& programPath) {
+  const QString absolute = document.isEmpty() ? QString() : QFileInfo(document).absoluteFilePath();
+  const QString path = EntryPath(absolute);
+  if (!WrittenEntry().isEmpty() && WrittenEntry() != path) QFile::remove(WrittenEntry());
+  QSaveFile file(path);
+  const QByteArray content = EntryContent(absolute, programPath);
+  if (!QDir().mkpath(AutostartFolder()) || !file.open(QIODevice::WriteOnly) ||
+      file.write(content) != content.size() || !file.commit()) {
+    qWarning("ozmira: cannot write the restart entry %s: %s", qPrintable(path),
+             qPrintable(file.errorString()));
+    return QString();
+  }
+  WrittenEntry() = path;
+  return path;
+}
+
+QString WriteRestartEntry(const QString& document) {
+  return WriteRestartEntry(document, QCoreApplication::applicationFilePath());
+}
+
+int RemoveRestartEntries() {
+  QDir folder(AutostartFolder());
+  int removed = 0;
+  for (const QString& name : folder.entryList({EntryPrefix() + QStringLiteral("*.desktop")},
+                                              QDir::Files | QDir::Hidden)) {
+    if (folder.remove(name)) ++removed;
+  }
+  return removed;
+}
+
+void InstallSessionRestart(QObject* context, std::function<QString()> currentDocument) {
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, context,
+                   [currentDocument = std::move(currentDocument)](QSessionManager& manager) {
+                     manager.setRestartHint(QSessionManager::RestartNever);
+                     WriteRestartEntry(currentDocument());
+                   });
+}
+
+}  // namespace ozmira

@@ -1,0 +1,39 @@
+// The restart after a session end. When the session manager asks the
+// program to save its state before the session ends, the main window writes
+// an XDG autostart entry under $XDG_CONFIG_HOME/autostart (~/.config) that
+// opens its document once at the next login; the next start of the program
+// removes it.
+//
+// The main window connects these at its creation:
+//   RemoveRestartEntries();   // a start after a session end: the entry is spent
+//   InstallSessionRestart(this, [this] { return <the document's path>; });
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QObject;
+
+namespace ozmira {
+
+// Writes the entry that starts programPath with document at the next login;
+// an empty document (a loan never saved) starts the program without one.
+// One entry per document, named "<id>-restart-<hash of the path>.desktop";
+// an entry this run wrote earlier for another document is removed, so a
+// cancelled logout followed by a Save As leaves one entry. Answers the
+// entry's path, or an empty text when it could not be written (a warning
+// on standard error).
+QString WriteRestartEntry(const QString& document, const QString& programPath);
+// WriteRestartEntry for the running program.
+QString WriteRestartEntry(const QString& document);
+
+// Removes every restart entry an earlier session left; answers how many.
+int RemoveRestartEntries();
+
+// On the session manager's commit request (QGuiApplication::commitDataRequest,
+// for as long as context lives): writes the restart entry of currentDocument()
+// and tells the session manager not to restart the program itself, so that
+// it starts once, with its document.
+void InstallSessionRestart(QObject* context, std::function<QString()> currentDocument);
+
+}  // namespace ozmira
