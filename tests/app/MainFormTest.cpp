@@ -26,6 +26,7 @@
 #include "settings/RegIniFileKS.h"
 #include "ui/CustWrapper.h"
 #include "ui/OptionWrapper.h"
+#include "ui/platform/DesktopNames.h"
 
 using namespace ozmira;
 using namespace ozmira::testing;
@@ -165,6 +166,8 @@ class MainFormTest : public QObject {
   void printCommandsCheckTheOptionsAndTheBorrowerFirst();
   void importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved();
   void menusAndToolBar();
+  void openingTellsTheValuesItReplaced();
+  void creationRegistersTheTypeAndSpendsTheRestartEntry();
 };
 
 void MainFormTest::newTypeSaveSaveAsRevertAndStartAgain() {
@@ -565,6 +568,49 @@ void MainFormTest::menusAndToolBar() {
   QTest::keyClicks(name, QStringLiteral("Jo"));
   QCOMPARE(window->Document()->Customer().PersonName(), "Jo");
   QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::openingTellsTheValuesItReplaced() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString path = home.Document(QStringLiteral("odd.ozp"));
+  QByteArray text = LoanText("Odd", 3000);
+  text.replace("NoPmts=12", "NoPmts=abc");
+  QVERIFY(text.contains("NoPmts=abc"));
+  WriteFile(path, text);
+  MessageScript boxes;
+  boxes.Expect(QStringLiteral("Some values of ") + path, QMessageBox::Ok);
+  auto window = StartWindow(path);
+  QVERIFY_SCRIPT_DONE(boxes);
+  QCOMPARE(window->windowTitle(), kTitle + " - odd.ozp");
+  QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
+
+  // A clean document opens without a word.
+  const QString clean = home.Document(QStringLiteral("clean.ozp"));
+  WriteFile(clean, LoanText("Clean", 3000));
+  window->DocManager().OpenFile(clean.toStdString());
+  QCOMPARE(window->windowTitle(), kTitle + " - clean.ozp");
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::creationRegistersTheTypeAndSpendsTheRestartEntry() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart";
+  QVERIFY(QDir().mkpath(autostart));
+  const QString spent = autostart + "/" + DesktopEntryId() + "-restart-0123abcd.desktop";
+  WriteFile(spent, "[Desktop Entry]\nType=Application\nExec=ozmira\n");
+  const QString other = autostart + "/another-program.desktop";
+  WriteFile(other, "[Desktop Entry]\nType=Application\nExec=other\n");
+
+  MessageScript boxes;
+  auto window = StartWindow();
+  QVERIFY(!QFile::exists(spent));
+  QVERIFY(QFile::exists(other));
+  const QString entry =
+      qEnvironmentVariable("XDG_DATA_HOME") + "/applications/" + DesktopEntryId() + ".desktop";
+  QVERIFY(ReadFile(entry).contains("Exec="));
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
