@@ -40,11 +40,11 @@
 #include "document/LoanDocument.h"
 #include "engine/LoanCalculator.h"
 #include "settings/ProductSettings.h"
-#include "ui/common/AppProduct.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/LoanCalcShowForm.h"
 #include "ui/PmtScheduleForm.h"
 #include "ui/ScheduleGrid.h"
+#include "ui/common/AppProduct.h"
+#include "ui/common/MessageBoxes.h"
 
 namespace ozmira {
 namespace {
@@ -125,7 +125,8 @@ struct MainWindow {
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     SetApplicationIdentity();
     InitializeProductModule();
-    SetAskUserHook([](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return QMessageBox::No; });
+    SetAskUserHook(
+        [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return QMessageBox::No; });
     window = std::make_unique<TMainForm>();
     window->AttachLoan(NewLoan<TDocWrapper>(noPmts));
   }
