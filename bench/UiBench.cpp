@@ -1,7 +1,9 @@
 // The cost of one keystroke as the user sees it: a digit typed into Loan
-// Amount of the calculator window, through the write, the solve for the
-// payment and the APR, the refresh of every control, and the repaint of the
-// window and (schedule:1) of the visible rows of the open schedule window.
+// Amount of the calculator window (BM_WindowKeystroke) or of the program's
+// main window over its loan document (BM_MainWindowKeystroke), through the
+// write, the solve for the payment and the APR, the refresh of every
+// control, and the repaint of the window and (schedule:1) of the visible
+// rows of the open schedule window.
 //
 // Beside every timed keystroke the same write and solve run on a twin loan
 // that no window observes (the engine's own keystroke, as CalculatorBench
@@ -22,19 +24,27 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
+#include "app/MainProForm.h"
+#include "app/Startup.h"
+#include "app/ThatProduct.h"
 #include "common/Dates.h"
 #include "common/ErrorDisplay.h"
 #include "common/Money.h"
 #include "common/RegionalSettings.h"
+#include "document/LoanDocument.h"
 #include "engine/LoanCalculator.h"
+#include "settings/ProductSettings.h"
 #include "ui/LoanCalcShowForm.h"
 #include "ui/PmtScheduleForm.h"
 #include "ui/ScheduleGrid.h"
+#include "ui/common/AppProduct.h"
+#include "ui/common/MessageBoxes.h"
 
 namespace ozmira {
 namespace {
@@ -49,8 +59,9 @@ double ThreadSeconds() {
 
 // 250000 at 7.5 % from 1 January 2024, monthly, solving for the payment: the
 // loan of the engine's keystroke benchmark.
-std::unique_ptr<TLoanCalculator> NewLoan(int noPmts) {
-  auto loan = std::make_unique<TLoanCalculator>();
+template <class Loan = TLoanCalculator>
+std::unique_ptr<Loan> NewLoan(int noPmts) {
+  auto loan = std::make_unique<Loan>();
   loan->BeginUpdate();
   loan->SetAccumulateCents(false);
   loan->SetContractDate(EncodeDate(2024, 1, 1));
@@ -96,13 +107,51 @@ class PaintCounter : public QObject {
   }
 };
 
-void BM_WindowKeystroke(benchmark::State& state) {
+// The calculator window over a bare loan; the main window over a loan
+// document, with the program's product object and its settings in a
+// folder of their own (the first-run prompt answered No).
+struct CalculatorWindow {
+  TLoanCalcShowForm form;
+  explicit CalculatorWindow(int noPmts) { form.AttachLoan(NewLoan(noPmts)); }
+};
+
+struct MainWindow {
+  QTemporaryDir home;
+  std::unique_ptr<TMainForm> window;
+  explicit MainWindow(int noPmts) {
+    qputenv("OZMIRA_REGISTRY", home.filePath(QStringLiteral("registry.sqlite3")).toUtf8());
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    SetApplicationIdentity();
+    InitializeProductModule();
+    SetAskUserHook(
+        [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return QMessageBox::No; });
+    window = std::make_unique<TMainForm>();
+    window->AttachLoan(NewLoan<TDocWrapper>(noPmts));
+  }
+  ~MainWindow() {
+    window.reset();
+    SetAskUserHook({});
+    FinalizeProductModule();
+  }
+};
+
+TLoanCalcShowForm& FormOf(CalculatorWindow& window) {
+  return window.form;
+}
+TLoanCalcShowForm& FormOf(MainWindow& window) {
+  return *window.window;
+}
+
+template <class Window>
+void Keystroke(benchmark::State& state) {
   ScopedRegionalSettings us(RegionalSettings::UnitedStates());
   const ErrorDisplayHook previous = SetErrorDisplayHook([](const std::string&, int) {});
   const int noPmts = static_cast<int>(state.range(0));
 
-  TLoanCalcShowForm form;
-  form.AttachLoan(NewLoan(noPmts));
+  Window window(noPmts);
+  TLoanCalcShowForm& form = FormOf(window);
   form.show();
   form.SetScheduleVisible(state.range(1) != 0);
   QApplication::processEvents();
@@ -151,7 +200,18 @@ void BM_WindowKeystroke(benchmark::State& state) {
   state.counters["engine_passes"] = static_cast<double>(twinPasses) / n;
   state.counters["grid_paints"] = gridPaints.paints / n;
 }
+void BM_WindowKeystroke(benchmark::State& state) {
+  Keystroke<CalculatorWindow>(state);
+}
 BENCHMARK(BM_WindowKeystroke)
+    ->ArgNames({"payments", "schedule"})
+    ->ArgsProduct({{360, 4095}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowKeystroke(benchmark::State& state) {
+  Keystroke<MainWindow>(state);
+}
+BENCHMARK(BM_MainWindowKeystroke)
     ->ArgNames({"payments", "schedule"})
     ->ArgsProduct({{360, 4095}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

@@ -40,7 +40,10 @@ void TBabelFish::RemoveEntries(QMenu* menu) {
 }
 
 void TBabelFish::AddEntries(QMenu* menu) {
-  if (manager_ == nullptr || manager_->Actions().empty()) return;
+  if (manager_ == nullptr || manager_->Actions().empty()) {
+    menu->menuAction()->setVisible(menu->actions().size() > 1);
+    return;
+  }
   for (TLangAction* action : manager_->Actions()) menu->addAction(action);
   menu->menuAction()->setVisible(menu->actions().size() > 1);
   // The entries are drawn with their flags in a box, as the manager draws

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/BitBtnEx.h"
+#include "ui/common/Controls.h"
 
 namespace ozmira {
 
@@ -55,20 +56,6 @@ QLabel* TGenOptForm::NewDescription(QWidget* parent, const char* name) {
   label->setObjectName(QLatin1String(name));
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
-}
-
-QLineEdit* TGenOptForm::NewEdit(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QLatin1String(name));
-  return edit;
-}
-
-QLabel* TGenOptForm::NewLabel(QWidget* parent, const char* name, QWidget* buddy) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setBuddy(buddy);
   return label;
 }
 

@@ -69,10 +69,9 @@ class TGenOptForm : public TKSCustForm {
 
   // A new page of the page control, laid out top to bottom.
   QWidget* AddPage(const char* name, QVBoxLayout*& layout);
-  // A word-wrapped description text.
+  // A word-wrapped description text. Edits and labels come from
+  // ui/common/Controls.h.
   static QLabel* NewDescription(QWidget* parent, const char* name);
-  static QLineEdit* NewEdit(QWidget* parent, const char* name);
-  static QLabel* NewLabel(QWidget* parent, const char* name, QWidget* buddy);
   // A field's text as the stores keep it (UTF-8), and back.
   static std::string FieldText(const QLineEdit* edit);
   static void SetFieldText(QLineEdit* edit, const std::string& text);

@@ -18,6 +18,7 @@
 #include "common/NumberText.h"
 #include "settings/LateFeeSettings.h"
 #include "settings/ProductSettings.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Images.h"
 
 namespace ozmira {

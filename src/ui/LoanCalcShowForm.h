@@ -113,6 +113,10 @@ class TLoanCalcShowForm : public TKSCustForm {
   // Every caption, hint and list text; run again on a language change.
   virtual void RetranslateUi();
 
+  // The control whose change is being written into the loan, or nullptr. A
+  // derived window's refresh skips it as this window's refresh does.
+  QWidget* EditedControl() const { return editedControl_; }
+
   // The print commands; here they do nothing, a derived window prints.
   virtual void PrintScheduleActionExecute() {}
   virtual void PrintBookActionExecute() {}

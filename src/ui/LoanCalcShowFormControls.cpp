@@ -52,8 +52,8 @@ constexpr int kPFCTopic = 5402;
 // Numeric edits take at most this many typed characters.
 constexpr int kEditLength = 10;
 
-QLineEdit* NewEdit(QWidget* parent, const char* name) {
-  return ozmira::NewEdit(parent, name, kEditLength);
+QLineEdit* NewNumberEdit(QWidget* parent, const char* name) {
+  return NewEdit(parent, name, kEditLength);
 }
 
 }  // namespace
@@ -238,11 +238,11 @@ QWidget* TLoanCalcShowForm::CreateBaseParameters() {
   edCompoundPeriod = NewList(group, "edCompoundPeriod");
   edDateOf1stPmt = NewDateEdit(group, "edDateOf1stPmt");
   edIRType = NewList(group, "edIRType");
-  edLoanAmt = NewEdit(group, "edLoanAmt");
-  edInterestRate = NewEdit(group, "edInterestRate");
-  edNoPmts = NewEdit(group, "edNoPmts");
-  edAmortizedIn = NewEdit(group, "edAmortizedIn");
-  edPeriodicPmt = NewEdit(group, "edPeriodicPmt");
+  edLoanAmt = NewNumberEdit(group, "edLoanAmt");
+  edInterestRate = NewNumberEdit(group, "edInterestRate");
+  edNoPmts = NewNumberEdit(group, "edNoPmts");
+  edAmortizedIn = NewNumberEdit(group, "edAmortizedIn");
+  edPeriodicPmt = NewNumberEdit(group, "edPeriodicPmt");
   edIntYear = NewList(group, "edIntYear");
   edUSRate = NewReadOnlyEdit(group, "edUSRate");
   edUSRate->setFocusPolicy(Qt::NoFocus);
@@ -335,13 +335,13 @@ QWidget* TLoanCalcShowForm::CreateBalloonGroup() {
   tbBalloon->setInvertedAppearance(true);
   tbBalloon->setInvertedControls(true);
   tbBalloon->setRange(0, 0);
-  edBalloonPos = NewEdit(group, "edBalloonPos");
+  edBalloonPos = NewNumberEdit(group, "edBalloonPos");
   edBalloonDate = NewDateEdit(group, "edBalloonDate");
   edBalloonDate->setEnabled(false);
   edBalloonDate->setFocusPolicy(Qt::NoFocus);
   edBalloonDate->setButtonSymbols(QAbstractSpinBox::NoButtons);
   edBalloonDate->setCalendarPopup(false);
-  edBalloonPmt = NewEdit(group, "edBalloonPmt");
+  edBalloonPmt = NewNumberEdit(group, "edBalloonPmt");
   lbBalloonPos = NewLabel(group, "lbBalloonPos", edBalloonPos);
   lbBalloonPos->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   lbBalloonPmt = NewLabel(group, "lbBalloonPmt", edBalloonPmt);
@@ -396,9 +396,9 @@ QWidget* TLoanCalcShowForm::CreatePFCGroup() {
   QWidget* group = gbPFC;
 
   imPFC = NewIcon(group, "imPFC", "COIN");
-  edPFCAsPercent = NewEdit(group, "edPFCAsPercent");
+  edPFCAsPercent = NewNumberEdit(group, "edPFCAsPercent");
   edPFCAsPercentAmt = NewReadOnlyEdit(group, "edPFCAsPercentAmt");
-  edPFCFixed = NewEdit(group, "edPFCFixed");
+  edPFCFixed = NewNumberEdit(group, "edPFCFixed");
   lbPFCAsPercent = NewLabel(group, "lbPFCAsPercent", edPFCAsPercent);
   lbPFCAsPercent->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   lbPFCFixed = NewLabel(group, "lbPFCFixed", edPFCFixed);

@@ -1,15 +1,15 @@
-// Not a test: the calculator window with the help menu, for looking at the
-// help window and the about box on a real display until the main window
-// calls the help layer itself:
+// Not a test: the main window with its help menu over the manual of the
+// build, for looking at the help window and the about box on a real
+// display:
 //   xvfb-run -a build/tests/help/help_demo [--about | --whatsnew |
 //       --index WORD | --search WORD | --menu | --update | --page PAGE]
 #include <QApplication>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
+#include "app/MainProForm.h"
 #include "common/RegionalSettings.h"
 #include "help/AboutBox.h"
 #include "help/HelpMenu.h"
@@ -17,8 +17,6 @@
 #include "help/HelpWindow.h"
 #include "help/WhatsNew.h"
 #include "settings/ProductInformation.h"
-#include "ui/CreateMainWindow.h"
-#include "ui/KSCustForm.h"
 #include "ui/common/AppProduct.h"
 #include "ui/common/MessageBoxes.h"
 #include "update/UpdateFoundForm.h"
@@ -38,10 +36,11 @@ int main(int argc, char* argv[]) {
   InstallAboutBox(product);
   std::unique_ptr<THelpViewer> help = InstallHelpViewer();
 
-  std::unique_ptr<TKSCustForm> window = CreateMainWindow();
-  QMenu* helpMenu = window->menuBar()->addMenu(QStringLiteral("&Help"));
-  ConfigureHelpMenu(helpMenu, QStringLiteral(OZMIRA_HELP_DIR));
+  auto window = std::make_unique<TMainForm>();
   window->show();
+  // The manual of the build, not one beside this demo.
+  auto* helpMenu = window->findChild<QMenu*>(QStringLiteral("HelpMenu"));
+  ConfigureHelpMenu(helpMenu, QStringLiteral(OZMIRA_HELP_DIR));
 
   const QStringList args = QApplication::arguments();
   const QString what = args.value(1);

@@ -50,7 +50,7 @@ std::string TextOf(const QLineEdit* edit) {
 QLineEdit* NewEdit(QWidget* parent, const char* name, int typedLength) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QLatin1String(name));
-  edit->setValidator(new TypedLengthValidator(edit, typedLength));
+  if (typedLength > 0) edit->setValidator(new TypedLengthValidator(edit, typedLength));
   return edit;
 }
 

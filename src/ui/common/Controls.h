@@ -30,9 +30,10 @@ TDateTime FromQDate(const QDate& date);
 // The edit's text as UTF-8.
 std::string TextOf(const QLineEdit* edit);
 
-// An edit that takes at most typedLength typed characters; a longer value
-// the program writes (a solved amount of 12345678.90) is still shown whole.
-QLineEdit* NewEdit(QWidget* parent, const char* name, int typedLength);
+// An edit that takes at most typedLength typed characters (0: any number);
+// a longer value the program writes (a solved amount of 12345678.90) is
+// still shown whole.
+QLineEdit* NewEdit(QWidget* parent, const char* name, int typedLength = 0);
 // A grey field that shows a result; the user can select but not change it.
 QLineEdit* NewReadOnlyEdit(QWidget* parent, const char* name);
 // A date picker with a drop-down calendar in the regional short date

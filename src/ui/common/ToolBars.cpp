@@ -42,6 +42,11 @@ QToolButton* InsertToolButton(QToolBar* bar, QAction* action, const QString& ima
   return AddToolButton(bar, action, FirstAction(bar), imageName, keepAccelerators);
 }
 
+QToolButton* InsertToolButtonBefore(QToolBar* bar, QAction* before, QAction* action,
+                                    const QString& imageName) {
+  return AddToolButton(bar, action, before, imageName, false);
+}
+
 QToolButton* AppendToolButton(QToolBar* bar, QMenu* menu, const QString& imageName,
                               bool keepAccelerators) {
   return AppendToolButton(bar, menu->menuAction(), imageName, keepAccelerators);

@@ -17,6 +17,9 @@ QToolButton* AppendToolButton(QToolBar* bar, QAction* action, const QString& ima
                               bool keepAccelerators = false);
 QToolButton* InsertToolButton(QToolBar* bar, QAction* action, const QString& imageName = {},
                               bool keepAccelerators = false);
+// The same placed just before the button of another action of the bar.
+QToolButton* InsertToolButtonBefore(QToolBar* bar, QAction* before, QAction* action,
+                                    const QString& imageName = {});
 // A button that drops down the menu's items when pressed.
 QToolButton* AppendToolButton(QToolBar* bar, QMenu* menu, const QString& imageName = {},
                               bool keepAccelerators = false);

@@ -1,0 +1,59 @@
+// The document commands' dialogs and questions on the screen: the file
+// dialogs of Open, Save As, Export and Import, and a message box for every
+// question and message of the document manager and the export commands.
+//
+// The open dialog shows documents only ("<application title> (*.ozp)") and
+// needs an existing file. The save dialog asks before it replaces a file,
+// and asks about the name that will really be written: a name typed with
+// another extension ("loan.txt") is saved with the document extension
+// added ("loan.txt.ozp"), so it is that file the question names.
+//
+// Messages break their lines with "\r"; the message boxes
+// (ui/common/MessageBoxes.h) show them, and tests answer them there.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "document/DocumentUi.h"
+#include "document/ExportUi.h"
+
+class QWidget;
+
+namespace ozmira {
+
+class TDocumentDialogs : public TDocumentUi, public TExportUi {
+ public:
+  // The same types in both interfaces.
+  using TAnswer = TDocumentUi::TAnswer;
+  using TButtons = TDocumentUi::TButtons;
+  using TMessageKind = TDocumentUi::TMessageKind;
+
+  // Dialogs and boxes open over parent (not owned).
+  explicit TDocumentDialogs(QWidget* parent) : parent_(parent) {}
+
+  // One Ask serves the document manager and the export commands.
+  TDocumentUi::TAnswer Ask(const std::string& message, TDocumentUi::TMessageKind kind,
+                           TDocumentUi::TButtons buttons) override;
+  std::optional<TOpenChoice> ChooseOpenFile(const std::string& preset,
+                                            const std::string& defaultExt) override;
+  std::optional<std::string> ChooseSaveFile(const std::string& preset,
+                                            const std::string& defaultExt) override;
+  void ShowError(const std::exception& error) override;
+
+  std::optional<std::string> ChooseExportFile(const TFileDialog& dialog) override;
+  std::optional<std::string> ChooseImportFile(const TFileDialog& dialog) override;
+
+  // The filter of the document dialogs: "<title> (*.<ext>)".
+  static QString DocumentFilter(const QString& defaultExt);
+  // A filter text of the document layer ("description|pattern|...|") as
+  // the dialog's name filters; "*.*" is every file, "*" here.
+  static QStringList NameFilters(const std::string& filter);
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace ozmira

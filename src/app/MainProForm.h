@@ -1,0 +1,60 @@
+// The main window of the professional edition: the single main window
+// (MainSingleForm.h) with the payment coupon book (Print Coupons, its tool
+// button "Coupons", Save Coupons as PDF), Import, and the fiscal year of
+// the loan.
+//
+// The fiscal year's end comes from the options ("FiscEndMonth",
+// "FiscEndDay"): it is copied into the loan after a new document, after an
+// open or an import, after OK of the options dialog and before printing.
+// It groups the printed schedule and is not part of the document file, so
+// copying it never makes the document count as changed.
+//
+// TMainForm is the window the program creates; its class name names the
+// window's sections of the settings ("TMainForm\FormSetup").
+#pragma once
+
+#include "app/MainSingleForm.h"
+
+class QToolButton;
+
+namespace ozmira {
+
+class TMainProForm : public TMainSingleForm {
+  Q_OBJECT
+
+ public:
+  explicit TMainProForm(QWidget* parent = nullptr);
+
+  // The fiscal year's end of the options into the loan, in one
+  // notification hold; the document's modified flag stays as it was.
+  void ApplyFiscalYearEnd();
+
+ protected:
+  void DocManagerNewDocument() override;
+  void DocManagerAfterOpenDocument() override;
+  void GenOptionsActionExecute() override;
+  void CheckBeforePrinting() override;
+  void PrintBookActionExecute() override;
+  void RetranslateUi() override;
+
+  QAction* ImportAction = nullptr;
+  QAction* SaveCouponsPdfAction = nullptr;
+  QToolButton* CouponButton = nullptr;
+
+ private:
+  void RetranslateOwnTexts();
+  // Asks to save the document first, as Open does; the imported loan then
+  // takes the document's place under its file name, as a change not yet
+  // saved.
+  void ImportActionExecute();
+  void SaveCouponsPdfActionExecute();
+};
+
+class TMainForm : public TMainProForm {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+};
+
+}  // namespace ozmira

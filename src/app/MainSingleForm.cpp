@@ -1,0 +1,383 @@
+#include "app/MainSingleForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/DocumentDialogs.h"
+#include "app/RecentFiles.h"
+#include "common/Exceptions.h"
+#include "common/ScopeGuard.h"
+#include "common/Strings.h"
+#include "document/ExportDispatcher.h"
+#include "document/LoanDocument.h"
+#include "help/HelpMenu.h"
+#include "help/HelpViewer.h"
+#include "help/WhatsNew.h"
+#include "language/BabelFish.h"
+#include "print/PrintCommands.h"
+#include "settings/ProductInformation.h"
+#include "settings/ProductSettings.h"
+#include "ui/CustWrapper.h"
+#include "ui/OptionWrapper.h"
+#include "ui/common/ActionListEx.h"
+#include "ui/common/AppProduct.h"
+#include "ui/common/Controls.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/platform/FileTypeRegistration.h"
+#include "ui/platform/SessionRestart.h"
+
+namespace ozmira {
+
+namespace {
+
+constexpr const char* kDocumentExt = "ozp";
+
+// A recent-file caption is at most this many letters "w" wide in the menu's
+// font; a longer path is shortened in its middle.
+constexpr int kRecentCaptionLetters = 25;
+
+std::string ToFileName(const QString& fileName) {
+  return QFile::encodeName(fileName).toStdString();
+}
+
+QString FromFileName(const std::string& fileName) {
+  return QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
+}  // namespace
+
+// ---- Creation -----------------------------------------------------------------------------
+
+TMainSingleForm::TMainSingleForm(QWidget* parent)
+    : TLoanCalcShowForm(parent), dialogs_(std::make_unique<TDocumentDialogs>(this)) {
+  setObjectName(QStringLiteral("MainForm"));
+
+  CreateDocumentActions();
+  CreateDocumentMenus();
+  CreateDocumentToolButtons();
+  auto* client = static_cast<QVBoxLayout*>(ClientArea()->layout());
+  client->insertWidget(0, CreateNameRow());
+  // The name comes first in the tab order, before the base parameters.
+  if (auto* first = findChild<QWidget*>(QStringLiteral("edMethod"))) setTabOrder(edCustName, first);
+  connect(edCustName, &QLineEdit::textChanged, this, [this] { edCustNameChange(); });
+
+  if (TProductInformation* product = ApplicationProduct())
+    recentFiles_ = std::make_unique<TRecentFiles>(product->RegistryPath());
+  ConnectDocumentManager();
+  RegisterFileType();
+  RemoveLeftoverRestartEntry();
+  InstallRestartEntry();
+
+  // A first empty document, until the start-up document replaces it.
+  DocManagerNewDocument();
+  RetranslateOwnTexts();
+  DocumentChanged();
+  // Last: a stored language other than the present one switches at once
+  // and every text of the finished window is applied again. The menu item
+  // stays hidden while English is the only language.
+  languages_ = new TBabelFish(this);
+  languages_->SetMenuItem(LanguageMenu);
+}
+
+TMainSingleForm::~TMainSingleForm() {
+  // The help window belongs to the main window's time on the screen.
+  CloseHelpViewer();
+}
+
+void TMainSingleForm::ConnectDocumentManager() {
+  docManager_.SetUi(dialogs_.get());
+  docManager_.SetDefaultExt(kDocumentExt);
+  docManager_.SetApplicationTitle(QApplication::applicationName().toStdString());
+  docManager_.SetOnNewDocument([this](TDocManager&) { DocManagerNewDocument(); });
+  docManager_.SetOnOpenDocument([this](TDocManager&, int handle, const std::string& fileName) {
+    DocManagerOpenDocument(handle, fileName);
+  });
+  docManager_.SetOnSaveDocument([this](TDocManager&, int handle, const std::string& fileName) {
+    DocManagerSaveDocument(handle, fileName);
+  });
+  docManager_.SetOnAfterNewDocument([this](TDocManager&) { DocManagerAfterNewDocument(); });
+  docManager_.SetOnAfterOpenDocument([this](TDocManager&) { DocManagerAfterOpenDocument(); });
+  docManager_.SetOnAfterSaveDocument([this](TDocManager&) { DocManagerAfterSaveDocument(); });
+  docManager_.SetOnGetModified([this](TDocManager&) { return Document()->Modified(); });
+  docManager_.SetOnGetFileName(
+      [this](TDocManager&) { return Document()->Customer().PersonName(); });
+}
+
+void TMainSingleForm::RegisterFileType() {
+  // Never fails: what cannot be written is a warning on standard error.
+  ozmira::RegisterFileType();
+}
+
+void TMainSingleForm::RemoveLeftoverRestartEntry() {
+  RemoveRestartEntries();
+}
+
+void TMainSingleForm::InstallRestartEntry() {
+  InstallSessionRestart(this, [this] {
+    return docManager_.IsUntitled() ? QString() : FromFileName(docManager_.FileName());
+  });
+}
+
+void TMainSingleForm::OpenStartupDocument(const QString& argument) {
+  Document()->SetModified(false);
+  try {
+    if (!argument.isEmpty()) {
+      const std::string path = DisplayPath(ToFileName(argument));
+      docManager_.OpenFile(CompleteFileName(path, std::string(".") + kDocumentExt));
+      return;
+    }
+    if (recentFiles_ != nullptr && recentFiles_->Count() > 0) {
+      docManager_.OpenFile(recentFiles_->Get(0));
+      return;
+    }
+    Abort();  // nothing to open: a new document, without a word
+  } catch (...) {
+    ShowCurrentException();
+  }
+  RunGuarded([this] { docManager_.NewDocument(); });
+}
+
+// ---- The document -------------------------------------------------------------------------
+
+TDocWrapper* TMainSingleForm::Document() const {
+  return static_cast<TDocWrapper*>(Loan());
+}
+
+QString TMainSingleForm::DocumentCaption() const {
+  return QApplication::applicationName() + QStringLiteral(" - ") +
+         FromFileName(docManager_.DisplayName());
+}
+
+void TMainSingleForm::DocumentChanged() {
+  setWindowTitle(DocumentCaption());
+  UpdateActions();
+}
+
+TOzmiraSetupPro* TMainSingleForm::Settings() {
+  TProductInformation* product = ApplicationProduct();
+  return product != nullptr ? dynamic_cast<TOzmiraSetupPro*>(product->Settings()) : nullptr;
+}
+
+void TMainSingleForm::DocManagerNewDocument() {
+  auto document = std::make_unique<TDocWrapper>();
+  // A new loan starts without cents carried over, as every loaded one does.
+  document->SetAccumulateCents(false);
+  document->SetModified(false);
+  AttachLoan(std::move(document));
+}
+
+void TMainSingleForm::DocManagerOpenDocument(int handle, const std::string& fileName) {
+  auto document = std::make_unique<TDocWrapper>();
+  // Anything but a loan document is refused before the current one goes.
+  document->LoadFromHandle(handle, fileName);
+  document->SetModified(false);
+  AttachLoan(std::move(document));
+}
+
+void TMainSingleForm::DocManagerSaveDocument(int handle, const std::string& fileName) {
+  // The modified flag is cleared only once the file is in place
+  // (DocManagerAfterSaveDocument): a save that fails leaves it set.
+  static_cast<void>(fileName);
+  Document()->SaveToHandle(handle);
+}
+
+void TMainSingleForm::DocManagerAfterNewDocument() {
+  DocumentChanged();
+}
+
+void TMainSingleForm::DocManagerAfterOpenDocument() {
+  AddToRecentFiles();
+  DocumentChanged();
+  ShowLoadProblems();
+}
+
+void TMainSingleForm::ShowLoadProblems() {
+  const LoadProblems& problems = Document()->LastLoadProblems();
+  if (problems.empty()) return;
+  AskUser(QString::fromStdString(LoadProblemsMessage(docManager_.FileName(), problems)),
+          TMsgDlgType::mtWarning, QMessageBox::Ok);
+}
+
+void TMainSingleForm::DocManagerAfterSaveDocument() {
+  Document()->SetModified(false);
+  AddToRecentFiles();
+  DocumentChanged();
+}
+
+void TMainSingleForm::AddToRecentFiles() {
+  if (docManager_.IsUntitled() || recentFiles_ == nullptr) return;
+  // The document is open whatever the store says: a store that cannot be
+  // written shows its error and the list stays as it was.
+  RunGuarded([this] { recentFiles_->Add(docManager_.FileName()); });
+  UpdateRecentFileActions();
+}
+
+void TMainSingleForm::UpdateRecentFileActions() {
+  std::vector<std::string> files;
+  if (recentFiles_ != nullptr) RunGuarded([&] { files = recentFiles_->Files(); });
+  RFSepAction->setVisible(!files.empty());
+  const QFontMetrics metrics(FileMenu->font());
+  const int room = metrics.horizontalAdvance(QString(kRecentCaptionLetters, QLatin1Char('w')));
+  for (int tag = 0; tag < 4; ++tag) {
+    QAction* action = RFActions[tag];
+    const bool visible = tag < static_cast<int>(files.size());
+    action->setVisible(visible);
+    if (!visible) continue;
+    const QString path = FromFileName(files[static_cast<size_t>(tag)]);
+    const QString number = QStringLiteral("%1 ").arg(tag + 1);
+    QString shown =
+        metrics.elidedText(path, Qt::ElideMiddle, room - metrics.horizontalAdvance(number));
+    action->setText(QLatin1Char('&') + number +
+                    shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    action->setToolTip(path);
+    action->setStatusTip(path);
+  }
+}
+
+void TMainSingleForm::RecentFileActionExecute(int tag) {
+  if (recentFiles_ == nullptr || tag >= recentFiles_->Count()) return;
+  docManager_.OpenFile(recentFiles_->Get(tag));
+}
+
+// ---- Commands -----------------------------------------------------------------------------
+
+void TMainSingleForm::CustInfoActionExecute() {
+  TDocWrapper& document = *Document();
+  HoldingNotify(document, [&] { ExecuteCustomerDialog(document.Customer(), this); });
+}
+
+void TMainSingleForm::GenOptionsActionExecute() {
+  ExecuteOptionsDialog(this);
+  // The APR may be shown or hidden now.
+  RefreshControls();
+}
+
+void TMainSingleForm::ExportActionExecute() {
+  TProductInformation* product = ApplicationProduct();
+  Check(product != nullptr, "Program error: Export without a product object");
+  TDocWrapper& document = *Document();
+  // A standard-edition copy is no save of the document's own file: what is
+  // unsaved stays unsaved.
+  const bool modified = document.Modified();
+  const ScopeGuard keep([&] {
+    document.SetModified(modified);
+    UpdateActions();
+  });
+  TExportDispatcherPro dispatcher(*product, *dialogs_);
+  dispatcher.Export(document);
+}
+
+void TMainSingleForm::CheckBeforePrinting() {
+  TProductInformation* product = ApplicationProduct();
+  TOzmiraSetupPro* settings = Settings();
+  Check(product != nullptr && settings != nullptr,
+        "Program error: printing without a settings object");
+  if (product->IsSetupIncomplete(*settings)) GenOptionsActionExecute();
+  const TPersonalInformation& customer = Document()->Customer();
+  if (customer.PersonName().empty() || customer.Address().empty()) CustInfoActionExecute();
+}
+
+void TMainSingleForm::PrintScheduleActionExecute() {
+  CheckBeforePrinting();
+  print::PreviewSchedule(this, *Document(), *Settings());
+}
+
+void TMainSingleForm::SaveSchedulePdfActionExecute() {
+  CheckBeforePrinting();
+  print::SaveScheduleAsPdf(this, *Document(), *Settings());
+}
+
+// ---- The borrower's name ----------------------------------------------------------------
+
+void TMainSingleForm::edCustNameChange() {
+  if (!BeginFieldEdit(edCustName)) return;
+  RunGuarded([this] {
+    RunThenEnd([this] { Document()->Customer().SetPersonName(edCustName->text().toStdString()); },
+               [this] { EndFieldEdit(edCustName); });
+  });
+}
+
+void TMainSingleForm::RefreshControls() {
+  TLoanCalcShowForm::RefreshControls();
+  TDocWrapper* document = Document();
+  if (document == nullptr || LoanSrc.Loan() == nullptr) return;
+  // The name being typed keeps what the user typed; writing the others
+  // must not count as the user's change.
+  if (EditedControl() != edCustName) {
+    const QSignalBlocker quiet(edCustName);
+    SetText(edCustName, document->Customer().PersonName());
+  }
+  TOzmiraSetupPro* settings = Settings();
+  const bool showAPR = settings == nullptr || settings->ShowAPR();
+  if (lbAPR->isHidden() == showAPR) {
+    lbAPR->setVisible(showAPR);
+    edAPR->setVisible(showAPR);
+  }
+}
+
+// ---- Window steps ---------------------------------------------------------------------------
+
+void TMainSingleForm::Loaded() {
+  TLoanCalcShowForm::Loaded();
+  RunGuarded([this] { ConfigureHelpMenu(HelpMenu); });
+  setWindowTitle(DocumentCaption());
+}
+
+void TMainSingleForm::RetranslateUi() {
+  TLoanCalcShowForm::RetranslateUi();
+  RetranslateOwnTexts();
+  if (IsLoaded()) RunGuarded([this] { ConfigureHelpMenu(HelpMenu); });
+  setWindowTitle(DocumentCaption());
+}
+
+void TMainSingleForm::FormShow() {
+  TLoanCalcShowForm::FormShow();
+  // Once the window is on the screen, not from inside its show.
+  if (firstRunAsked_) return;
+  firstRunAsked_ = true;
+  QTimer::singleShot(0, this, [this] { AskFirstRunQuestions(); });
+}
+
+void TMainSingleForm::AskFirstRunQuestions() {
+  RunGuarded([this] {
+    TProductInformation* product = ApplicationProduct();
+    TOzmiraSetupPro* settings = Settings();
+    if (product == nullptr || settings == nullptr || !product->IsSetupIncomplete(*settings)) return;
+    const QString question =
+        tr("You are starting the %1 for the first time. Do you want to set the application "
+           "options?")
+            .arg(QApplication::applicationName());
+    if (Confirm(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+      GenOptionsActionExecute();
+  });
+  if (!whatsNewAsked_) {
+    whatsNewAsked_ = true;
+    ShowWhatsNew();
+  }
+}
+
+void TMainSingleForm::closeEvent(QCloseEvent* event) {
+  try {
+    docManager_.QuerySaveModified();
+  } catch (...) {
+    // Cancelled, or the save failed: the window stays with its document.
+    ShowCurrentException();
+    event->ignore();
+    return;
+  }
+  TLoanCalcShowForm::closeEvent(event);
+  // The help window goes with the main window: left open, it would keep
+  // the program running with no window of its own.
+  if (event->isAccepted()) CloseHelpViewer();
+}
+
+}  // namespace ozmira

@@ -1,0 +1,165 @@
+// The main window: the calculator window (ui/LoanCalcShowForm.h) with a
+// loan document around its loan. This layer adds the document and its
+// borrower's name, the file commands (New, Open, Save, Save As, Customer,
+// Export), the recent files, the print commands with their checks, the
+// first-run prompt, the "&Help" and "Language" menus and the close request
+// that asks to save. The professional layer (MainProForm.h) adds the coupon
+// book, Import and the fiscal year.
+//
+// The document itself (which file, its lock, the questions, the dialogs) is
+// run by the document manager (document/DocManager.h); the window answers
+// its events: it makes, reads and writes the document and shows the caption
+// "<application title> - <file name>" with " (Copy)" or " (Read-Only)".
+//
+// A command that the user cancels (any Cancel of a question or dialog) ends
+// without a message; every other failure of a command is shown in the
+// standard error box and the window stays as it was.
+//
+// Life cycle:
+//   constructor           actions, menus, tool buttons, the name row, a
+//                         first empty document, the recent files
+//   OpenStartupDocument   the document named on the command line (its
+//                         extension completed), else the most recent
+//                         file, else (and after any failure, which is
+//                         shown) a new document
+//   first show            the help menu is built (and again after a
+//                         language change); after every show, the
+//                         first-run prompt, and once What's New
+//   close request         the save-changes question; Cancel keeps the
+//                         window open
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "document/DocManager.h"
+#include "ui/LoanCalcShowForm.h"
+
+class QCloseEvent;
+
+namespace ozmira {
+
+class TBabelFish;
+class TDocWrapper;
+class TDocumentDialogs;
+class TOzmiraSetupPro;
+class TRecentFiles;
+
+class TMainSingleForm : public TLoanCalcShowForm {
+  Q_OBJECT
+
+ public:
+  explicit TMainSingleForm(QWidget* parent = nullptr);
+  // Closes the help window; the current file (and its lock) is released.
+  ~TMainSingleForm() override;
+
+  // The document: always there (an empty one at first).
+  TDocWrapper* Document() const;
+  TDocManager& DocManager() { return docManager_; }
+
+  // The start-up document (see the top of the file). argument is the first
+  // argument of the command line, empty when there is none.
+  void OpenStartupDocument(const QString& argument);
+
+  // "<application title> - <display name>".
+  QString DocumentCaption() const;
+
+ protected:
+  // ---- The document manager's events ---------------------------------------
+
+  // A new, empty, unmodified document replaces the current one.
+  virtual void DocManagerNewDocument();
+  // The file (open at handle) read into a new document, which replaces the
+  // current one; on a failure the current one stays and the error goes on.
+  virtual void DocManagerOpenDocument(int handle, const std::string& fileName);
+  virtual void DocManagerSaveDocument(int handle, const std::string& fileName);
+  virtual void DocManagerAfterNewDocument();
+  // Caption, recent files, and the values the load had to replace.
+  virtual void DocManagerAfterOpenDocument();
+  // The document is unmodified once its file is in place; caption, recent
+  // files.
+  virtual void DocManagerAfterSaveDocument();
+
+  // ---- Commands -----------------------------------------------------------------
+
+  // The options dialog; Cancel raises EAbort.
+  virtual void GenOptionsActionExecute();
+  // The customer dialog over the document's borrower; Cancel raises EAbort.
+  void CustInfoActionExecute();
+  // Before a print command: the options dialog while the setup is
+  // incomplete, the customer dialog while the borrower's name or address is
+  // empty. Cancel of either raises EAbort and nothing is printed.
+  virtual void CheckBeforePrinting();
+  void PrintScheduleActionExecute() override;
+  void SaveSchedulePdfActionExecute();
+
+  // ---- Window steps ---------------------------------------------------------------
+
+  void Loaded() override;
+  void FormShow() override;
+  void RetranslateUi() override;
+  void RefreshControls() override;
+  void closeEvent(QCloseEvent* event) override;
+
+  // The caption, and the actions that depend on the document.
+  void DocumentChanged();
+  // The settings object of the product; nullptr without one.
+  static TOzmiraSetupPro* Settings();
+  TDocumentDialogs& Dialogs() { return *dialogs_; }
+
+  // ---- What the professional window builds on -------------------------------
+
+  QAction* NewFileAction = nullptr;
+  QAction* OpenFileAction = nullptr;
+  QAction* SaveFileAction = nullptr;
+  QAction* SaveAsAction = nullptr;
+  QAction* CustInfoAction = nullptr;
+  QAction* ExportAction = nullptr;
+  QAction* GenOptionsAction = nullptr;
+  QAction* SaveSchedulePdfAction = nullptr;
+  QAction* RFSepAction = nullptr;
+  QAction* RFActions[4] = {};
+  QMenu* LanguageMenu = nullptr;
+  QMenu* HelpMenu = nullptr;
+  QLabel* lbCustName = nullptr;
+  QLineEdit* edCustName = nullptr;
+
+ private:
+  void CreateDocumentActions();
+  void CreateDocumentMenus();
+  void CreateDocumentToolButtons();
+  QWidget* CreateNameRow();
+  void RetranslateOwnTexts();
+  void ConnectDocumentManager();
+
+  void RecentFileActionExecute(int tag);
+  void ExportActionExecute();
+  void UpdateRecentFileActions();
+  void AddToRecentFiles();
+  // The values the last open had to replace, in one message.
+  void ShowLoadProblems();
+  void AskFirstRunQuestions();
+  void edCustNameChange();
+
+  // ---- The desktop around the window ----------------------------------------
+  // At window creation: the desktop learns the document type and this program.
+  void RegisterFileType();
+  // At window creation: a restart entry of the last session has done its work.
+  void RemoveLeftoverRestartEntry();
+  // On the session manager's commit request: reopen this document at the next login.
+  void InstallRestartEntry();
+
+  TDocManager docManager_;
+  std::unique_ptr<TDocumentDialogs> dialogs_;
+  // nullptr without a product object (no store to keep the list in).
+  std::unique_ptr<TRecentFiles> recentFiles_;
+  bool whatsNewAsked_ = false;
+  // The first-run question belongs to the first show only: a language
+  // switch hides and shows the window again.
+  bool firstRunAsked_ = false;
+  // The languages under the Options menu; owned by the window.
+  TBabelFish* languages_ = nullptr;
+};
+
+}  // namespace ozmira

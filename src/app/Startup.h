@@ -1,0 +1,32 @@
+// How the program comes up and goes down, in this order:
+//
+//   1. the modules: the translatable-text hook and the standard error
+//      display, the regional settings (money rounding follows them), the
+//      export and import file types, then the product object with its
+//      settings (ThatProduct.h);
+//   2. the application's title "Ozmira Professional Edition" and its help
+//      file, the about box, the help viewer;
+//   3. the main window (TMainForm): its placement, recent files and the
+//      start-up document; the daily update check starts with it;
+//   4. the window is shown (first-run prompt, What's New) and the event
+//      loop runs until the window closes after its save-changes question.
+//
+// Going down: the main window is destroyed while the product object still
+// exists (it saves the schedule window's visibility and its placement and
+// closes the help window), then the help viewer, then the product object.
+#pragma once
+
+class QApplication;
+
+namespace ozmira {
+
+// The program's run over an application object created by main; answers
+// the exit status.
+int RunApplication(QApplication& application);
+
+// The application's title "Ozmira Professional Edition" (every caption,
+// message box and file filter carries it), its organization, and the
+// desktop entry and icon its windows are matched to.
+void SetApplicationIdentity();
+
+}  // namespace ozmira

@@ -1,0 +1,618 @@
+// The main window driven as a user drives it: documents made, typed, saved,
+// saved under another name, reverted and found again in the recent list and
+// at the next start; the close request; the start-up document; the options
+// and customer dialogs through the window's commands; the print commands
+// with their checks; Import and Export; the menus and the tool bar.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/MainProForm.h"
+#include "common/Dates.h"
+#include "common/Money.h"
+#include "document/LoanDocument.h"
+#include "settings/ProductInformation.h"
+#include "settings/RegIniFileKS.h"
+#include "ui/CustWrapper.h"
+#include "ui/OptionWrapper.h"
+#include "ui/platform/DesktopNames.h"
+
+using namespace ozmira;
+using namespace ozmira::testing;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Ozmira Professional Edition");
+
+// A document of a twelve-payment loan of amount for the borrower.
+QByteArray LoanText(const std::string& borrower, long double amount) {
+  TDocWrapper loan;
+  InBatch(loan, [&] {
+    loan.SetContractDate(EncodeDate(2024, 1, 1));
+    loan.SetFirstDueDate(EncodeDate(2024, 2, 1));
+    loan.SetLoanAmount(Money::FromReal(amount));
+    loan.SetRate(6);
+    loan.SetNoPmts(12);
+    loan.SetWhatToCalc(sfPayment);
+    loan.Customer().SetPersonName(borrower);
+  });
+  loan.SetState(lsConstruction);
+  loan.Calculate();
+  return QByteArray::fromStdString(loan.SaveToText());
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The loan amount a document file holds.
+Money AmountIn(const QString& path) {
+  TDocWrapper loan;
+  loan.LoadFromText(ReadFile(path).toStdString());
+  return loan.LoanAmount();
+}
+
+QAction* Action(QWidget& window, const char* name) {
+  auto* action = window.findChild<QAction*>(QLatin1String(name));
+  if (action == nullptr) qFatal("no action %s", name);
+  return action;
+}
+
+QLineEdit* Edit(QWidget& window, const char* name) {
+  auto* edit = window.findChild<QLineEdit*>(QLatin1String(name));
+  if (edit == nullptr) qFatal("no edit %s", name);
+  return edit;
+}
+
+// The window as the program creates it, with its start-up document, shown
+// and past its first-run step.
+std::unique_ptr<TMainForm> StartWindow(const QString& argument = QString()) {
+  auto window = std::make_unique<TMainForm>();
+  window->OpenStartupDocument(argument);
+  window->show();
+  QApplication::processEvents();
+  return window;
+}
+
+// The recent files as the "&File" menu lists them, most recent first.
+QStringList RecentFiles(QWidget& window) {
+  QStringList files;
+  for (const char* name : {"RF1Action", "RF2Action", "RF3Action", "RF4Action"}) {
+    QAction* action = Action(window, name);
+    if (action->isVisible()) files << action->toolTip();
+  }
+  return files;
+}
+
+// Fills the customer dialog once it is up and confirms (or cancels) it.
+void AnswerCustomerDialog(const QString& name, const QString& address, bool ok = true) {
+  WhenShown<TCustWrapper>([=](TCustWrapper& dialog) {
+    if (ok) {
+      Retype(dialog.findChild<QLineEdit*>(QStringLiteral("edName")), name);
+      Retype(dialog.findChild<QLineEdit*>(QStringLiteral("edAddress")), address);
+    }
+    dialog.findChild<QPushButton*>(ok ? QStringLiteral("OKBtn") : QStringLiteral("CancelBtn"))
+        ->click();
+  });
+}
+
+// Types the terms of a twelve-payment loan solved for its payment.
+void TypeTerms(QWidget& window, const QString& amount) {
+  Action(window, "CalcPmtAction")->trigger();
+  Retype(Edit(window, "edLoanAmt"), amount);
+  Retype(Edit(window, "edInterestRate"), QStringLiteral("6"));
+  Retype(Edit(window, "edNoPmts"), QStringLiteral("12"));
+}
+
+// Answers every print preview of its lifetime by closing it, and counts.
+class PreviewWatcher {
+ public:
+  PreviewWatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+        ++shown_;
+        preview->reject();
+      }
+    });
+    timer_.start(10);
+  }
+  int Shown() const { return shown_; }
+
+ private:
+  QTimer timer_;
+  int shown_ = 0;
+};
+
+QStringList VisibleTexts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (QAction* action : actions) {
+    if (!action->isVisible()) continue;
+    texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  return texts;
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void newTypeSaveSaveAsRevertAndStartAgain();
+  void recentListKeepsTheFourLatestFiles();
+  void closingWithUnsavedEditsAsks();
+  void startupDocument_data();
+  void startupDocument();
+  void firstRunPromptOffersTheOptions();
+  void optionsDialogSetsTheFiscalYearAndTheAPR();
+  void printCommandsCheckTheOptionsAndTheBorrowerFirst();
+  void importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved();
+  void menusAndToolBar();
+  void openingTellsTheValuesItReplaced();
+  void creationRegistersTheTypeAndSpendsTheRestartEntry();
+};
+
+void MainFormTest::newTypeSaveSaveAsRevertAndStartAgain() {
+  ScopedHome home;
+  home.CompleteSetup();
+  MessageScript boxes;
+  auto window = StartWindow();
+  QCOMPARE(window->windowTitle(), kTitle + " - Untitled");
+  QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
+
+  // New asks for the borrower; the name row shows it.
+  AnswerCustomerDialog(QStringLiteral("Alex Example"), QStringLiteral("1 Elm Road"));
+  Action(*window, "NewFileAction")->trigger();
+  QCOMPARE(Edit(*window, "edCustName")->text(), "Alex Example");
+  QCOMPARE(window->Document()->Customer().Address(), "1 Elm Road");
+  QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
+  TypeTerms(*window, QStringLiteral("12000"));
+
+  // Saving an untitled document asks for a name, offering the borrower's.
+  const QString alex = home.Document(QStringLiteral("alex.ozp"));
+  QString offered;
+  ChooseInFileDialog(home.Document(QStringLiteral("alex")), &offered);
+  Action(*window, "SaveFileAction")->trigger();
+  QCOMPARE(offered, "Alex Example");
+  QCOMPARE(AmountIn(alex), Money::FromReal(12000));
+  QCOMPARE(window->windowTitle(), kTitle + " - alex.ozp");
+  QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
+  QCOMPARE(RecentFiles(*window), QStringList{alex});
+
+  // A change is saved in place, without a dialog.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("15000"));
+  QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
+  Action(*window, "SaveFileAction")->trigger();
+  QCOMPARE(AmountIn(alex), Money::FromReal(15000));
+
+  // Save As moves the document and its lock to the new name.
+  const QString copy = home.Document(QStringLiteral("copy.ozp"));
+  ChooseInFileDialog(home.Document(QStringLiteral("copy")), &offered);
+  Action(*window, "SaveAsAction")->trigger();
+  QCOMPARE(offered, "alex.ozp");
+  QCOMPARE(window->windowTitle(), kTitle + " - copy.ozp");
+  QVERIFY(!QFile::exists(home.Document(QStringLiteral("~$alex.ozp"))));
+  QVERIFY(QFile::exists(home.Document(QStringLiteral("~$copy.ozp"))));
+  QCOMPARE(RecentFiles(*window), (QStringList{copy, alex}));
+
+  // Reopening it from the recent list with unsaved edits: not saved, but
+  // reverted to what the file holds.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("99"));
+  boxes.Expect(QStringLiteral("Do you want to save changes you made to\r") + copy, QMessageBox::No);
+  boxes.Expect(QStringLiteral("Do you want to revert to saved\r") + copy, QMessageBox::Ok);
+  Action(*window, "RF1Action")->trigger();
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(15000));
+  QCOMPARE(Edit(*window, "edLoanAmt")->text(), "15000.00");
+  QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
+  QVERIFY_SCRIPT_DONE(boxes);
+
+  // The next start opens the most recent document.
+  window.reset();
+  QVERIFY(!QFile::exists(home.Document(QStringLiteral("~$copy.ozp"))));
+  window = StartWindow();
+  QCOMPARE(window->windowTitle(), kTitle + " - copy.ozp");
+  QCOMPARE(Edit(*window, "edCustName")->text(), "Alex Example");
+  QCOMPARE(Edit(*window, "edLoanAmt")->text(), "15000.00");
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::recentListKeepsTheFourLatestFiles() {
+  ScopedHome home;
+  home.CompleteSetup();
+  MessageScript boxes;
+  QStringList files;
+  for (const char* name : {"a.ozp", "b.ozp", "c.ozp", "d.ozp", "e.ozp"}) {
+    files << home.Document(QLatin1String(name));
+    WriteFile(files.last(), LoanText(name, 1000));
+  }
+  auto window = StartWindow();
+  QVERIFY(RecentFiles(*window).isEmpty());
+  QVERIFY(!Action(*window, "RFSepAction")->isVisible());
+
+  // The first through the open dialog, the others by name.
+  ChooseInFileDialog(files[0]);
+  Action(*window, "OpenFileAction")->trigger();
+  QCOMPARE(window->windowTitle(), kTitle + " - a.ozp");
+  QVERIFY(Action(*window, "RFSepAction")->isVisible());
+  for (int index = 1; index < files.size(); ++index)
+    window->DocManager().OpenFile(files[index].toStdString());
+  QCOMPARE(RecentFiles(*window), (QStringList{files[4], files[3], files[2], files[1]}));
+  QVERIFY(Action(*window, "RF1Action")->text().startsWith(QStringLiteral("&1 /")));
+  QVERIFY(Action(*window, "RF1Action")->text().endsWith(QStringLiteral("/e.ozp")));
+
+  // The second moves to the top, once.
+  Action(*window, "RF2Action")->trigger();
+  QCOMPARE(window->windowTitle(), kTitle + " - d.ozp");
+  QCOMPARE(RecentFiles(*window), (QStringList{files[3], files[4], files[2], files[1]}));
+
+  // A new document that is never saved stays out of the list.
+  AnswerCustomerDialog(QString(), QString(), false);
+  Action(*window, "NewFileAction")->trigger();
+  QCOMPARE(window->windowTitle(), kTitle + " - Untitled");
+  QCOMPARE(RecentFiles(*window), (QStringList{files[3], files[4], files[2], files[1]}));
+
+  // A long path is shortened in its middle to 25 "w" of the menu's font.
+  const QString deep = home.Document(QStringLiteral("a folder with a long name"));
+  QVERIFY(QDir().mkpath(deep));
+  const QString far = deep + QStringLiteral("/a document with a long name too.ozp");
+  WriteFile(far, LoanText("far", 1000));
+  window->DocManager().OpenFile(far.toStdString());
+  QAction* first = Action(*window, "RF1Action");
+  QCOMPARE(first->toolTip(), far);
+  QVERIFY(first->text().startsWith(QStringLiteral("&1 /")));
+  QVERIFY(first->text().contains(QChar(0x2026)));
+  QVERIFY(first->text().endsWith(QStringLiteral("too.ozp")));
+  const QFontMetrics metrics(window->findChild<QMenu*>(QStringLiteral("FileMenu"))->font());
+  QVERIFY(metrics.horizontalAdvance(first->text().mid(1)) <=
+          metrics.horizontalAdvance(QString(25, QLatin1Char('w'))));
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::closingWithUnsavedEditsAsks() {
+  ScopedHome home;
+  home.CompleteSetup();
+  MessageScript boxes;
+  auto window = StartWindow();
+  QVERIFY(window->close());  // nothing to save: no question
+  window->show();
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("5000"));
+
+  boxes.Expect(QStringLiteral("Do you want to save changes you made to\rUntitled?"),
+               QMessageBox::Cancel);
+  QVERIFY(!window->close());
+  QVERIFY(window->isVisible());
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(5000));
+
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  QVERIFY(window->close());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::startupDocument_data() {
+  QTest::addColumn<QString>("existing");  // a document in the folder
+  QTest::addColumn<QString>("recent");    // the recent list's entry
+  QTest::addColumn<QString>("argument");  // the command line's
+  QTest::addColumn<QString>("title");     // the caption's file part
+  QTest::addColumn<QString>("message");   // a part of the message shown
+
+  QTest::newRow("nothing to open: a new document, no message") << ""
+                                                               << ""
+                                                               << ""
+                                                               << "Untitled"
+                                                               << "";
+  QTest::newRow("a name without its extension") << "loan.ozp"
+                                                << ""
+                                                << "loan"
+                                                << "loan.ozp"
+                                                << "";
+  QTest::newRow("the most recent file") << "loan.ozp"
+                                        << "loan.ozp"
+                                        << ""
+                                        << "loan.ozp"
+                                        << "";
+  QTest::newRow("the argument before the recent file") << "loan.ozp"
+                                                       << "other.ozp"
+                                                       << "loan.ozp"
+                                                       << "loan.ozp"
+                                                       << "";
+  QTest::newRow("a file that is not there") << ""
+                                            << ""
+                                            << "gone.ozp"
+                                            << "Untitled"
+                                            << "gone.ozp";
+  QTest::newRow("a recent file that went away") << ""
+                                                << "gone.ozp"
+                                                << ""
+                                                << "Untitled"
+                                                << "gone.ozp";
+  QTest::newRow("another kind of file")
+      << "notes.txt"
+      << ""
+      << "notes.txt"
+      << "Untitled"
+      << "Cannot load a file that is not a Ozmira Professional Edition file!";
+}
+
+void MainFormTest::startupDocument() {
+  QFETCH(QString, existing);
+  QFETCH(QString, recent);
+  QFETCH(QString, argument);
+  QFETCH(QString, title);
+  QFETCH(QString, message);
+  ScopedHome home;
+  home.CompleteSetup();
+  if (!existing.isEmpty()) WriteFile(home.Document(existing), LoanText("Sam", 2000));
+  if (!recent.isEmpty()) {
+    TRegIniFileKS& key = ApplicationProduct()->ProductKey();
+    key.WriteInteger("Recent files", "Count", 1);
+    key.WriteString("Recent files", "0", home.Document(recent).toStdString());
+  }
+  MessageScript boxes;
+  if (!message.isEmpty()) boxes.Expect(message, QMessageBox::Ok);
+  // Relative names are taken from the current folder, as a shell gives them.
+  const QString current = QDir::currentPath();
+  QDir::setCurrent(home.Document(QString()));
+  auto window = StartWindow(argument);
+  QDir::setCurrent(current);
+  QCOMPARE(window->windowTitle(), kTitle + " - " + title);
+  QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::firstRunPromptOffersTheOptions() {
+  ScopedHome home;
+  MessageScript boxes;
+  boxes.Expect(QStringLiteral("You are starting the Ozmira Professional Edition for the first "
+                              "time. Do you want to set the application options?"),
+               QMessageBox::Yes);
+  WhenShown<TOptionWrapper>([](TOptionWrapper& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  auto window = StartWindow();
+  QTRY_VERIFY(!ApplicationProduct()->IsSetupIncomplete(home.Settings()));
+  QVERIFY_SCRIPT_DONE(boxes);
+
+  // Set once, never asked again.
+  window.reset();
+  window = StartWindow();
+  QApplication::processEvents();
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::optionsDialogSetsTheFiscalYearAndTheAPR() {
+  ScopedHome home;
+  home.CompleteSetup();
+  MessageScript boxes;
+  auto window = StartWindow();
+  QCOMPARE(window->Loan()->FiscalYearEndMonth(), 12);
+  QCOMPARE(window->Loan()->FiscalYearEndDay(), 31);
+  QVERIFY(window->findChild<QLabel*>(QStringLiteral("lbAPR"))->isVisible());
+
+  WhenShown<TOptionWrapper>([](TOptionWrapper& dialog) {
+    dialog.findChild<QComboBox*>(QStringLiteral("cmbMonth"))->setCurrentIndex(1);  // February
+    dialog.findChild<QComboBox*>(QStringLiteral("cmbDay"))->setCurrentIndex(14);
+    dialog.findChild<QCheckBox*>(QStringLiteral("cbShowAPR"))->setChecked(false);
+    dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  Action(*window, "GenOptionsAction")->trigger();
+  QCOMPARE(window->Loan()->FiscalYearEndMonth(), 2);
+  QCOMPARE(window->Loan()->FiscalYearEndDay(), 15);
+  // Not part of the document file: nothing to save for it.
+  QVERIFY(!window->Document()->Modified());
+  QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lbAPR"))->isVisible());
+  QVERIFY(!window->findChild<QWidget*>(QStringLiteral("edAPR"))->isVisible());
+
+  // Cancel changes nothing.
+  WhenShown<TOptionWrapper>([](TOptionWrapper& dialog) {
+    dialog.findChild<QComboBox*>(QStringLiteral("cmbMonth"))->setCurrentIndex(5);
+    dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+  });
+  Action(*window, "GenOptionsAction")->trigger();
+  QCOMPARE(home.Settings().FiscEndMonth(), 2);
+  QCOMPARE(window->Loan()->FiscalYearEndMonth(), 2);
+
+  // A new document takes the options' fiscal year too.
+  AnswerCustomerDialog(QString(), QString(), false);
+  Action(*window, "NewFileAction")->trigger();
+  QCOMPARE(window->Loan()->FiscalYearEndMonth(), 2);
+  QVERIFY(!window->Document()->Modified());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::printCommandsCheckTheOptionsAndTheBorrowerFirst() {
+  ScopedHome home;
+  MessageScript boxes;
+  boxes.Expect(QStringLiteral("for the first time"), QMessageBox::No);
+  auto window = StartWindow();
+  QVERIFY(!Action(*window, "PrintScheduleAction")->isEnabled());
+  QVERIFY(!Action(*window, "SaveSchedulePdfAction")->isEnabled());
+  TypeTerms(*window, QStringLiteral("12000"));
+  QVERIFY(Action(*window, "PrintScheduleAction")->isEnabled());
+  PreviewWatcher previews;
+
+  // The options were never set: their dialog first; Cancel prints nothing.
+  bool optionsShown = false;
+  WhenShown<TOptionWrapper>([&](TOptionWrapper& dialog) {
+    optionsShown = true;
+    dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+  });
+  Action(*window, "PrintScheduleAction")->trigger();
+  QVERIFY(optionsShown);
+
+  // Then the borrower, while the name or address is empty.
+  home.CompleteSetup();
+  AnswerCustomerDialog(QString(), QString(), false);
+  Action(*window, "PrintBookAction")->trigger();
+  QCOMPARE(previews.Shown(), 0);
+  QVERIFY(window->Document()->Customer().PersonName().empty());
+
+  AnswerCustomerDialog(QStringLiteral("Alex Example"), QStringLiteral("1 Elm Road"));
+  Action(*window, "PrintScheduleAction")->trigger();
+  QCOMPARE(previews.Shown(), 1);
+  Action(*window, "PrintBookAction")->trigger();
+  QCOMPARE(previews.Shown(), 2);
+
+  // The same checks, then the PDF.
+  ChooseInFileDialog(home.Document(QStringLiteral("schedule")));
+  Action(*window, "SaveSchedulePdfAction")->trigger();
+  QVERIFY(ReadFile(home.Document(QStringLiteral("schedule.pdf"))).startsWith("%PDF"));
+  ChooseInFileDialog(home.Document(QStringLiteral("coupons")));
+  Action(*window, "SaveCouponsPdfAction")->trigger();
+  QVERIFY(ReadFile(home.Document(QStringLiteral("coupons.pdf"))).startsWith("%PDF"));
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString standard = home.Document(QStringLiteral("standard.ozs"));
+  WriteFile(standard, LoanText("Imported", 777));
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  MessageScript boxes;
+  auto window = StartWindow(own);
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6000"));
+
+  // Import asks about the unsaved edits first; Cancel ends it.
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::Cancel);
+  Action(*window, "ImportAction")->trigger();
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(6000));
+
+  // No: the imported loan takes the document's place, under its name, as
+  // a change still to be saved.
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  ChooseInFileDialog(standard);
+  Action(*window, "ImportAction")->trigger();
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(777));
+  QCOMPARE(Edit(*window, "edCustName")->text(), "Imported");
+  QCOMPARE(window->windowTitle(), kTitle + " - own.ozp");
+  QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
+  QCOMPARE(AmountIn(own), Money::FromReal(5000));
+
+  // Export of a text report, and of a standard-edition copy: the document
+  // itself is still unsaved afterwards.
+  ChooseInFileDialog(home.Document(QStringLiteral("report")));
+  Action(*window, "ExportAction")->trigger();
+  QVERIFY(ReadFile(home.Document(QStringLiteral("report.txt")))
+              .contains("***** Customer Information *****"));
+  boxes.Expect(QStringLiteral("may contain features that are not compatible"), QMessageBox::Ok);
+  ChooseInFileDialog(home.Document(QStringLiteral("copy.ozs")));
+  Action(*window, "ExportAction")->trigger();
+  QCOMPARE(AmountIn(home.Document(QStringLiteral("copy.ozs"))), Money::FromReal(777));
+  QVERIFY(window->Document()->Modified());
+  QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::menusAndToolBar() {
+  ScopedHome home;
+  home.CompleteSetup();
+  MessageScript boxes;
+  auto window = StartWindow();
+  QStringList menus;
+  for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
+  QCOMPARE(menus, (QStringList{"&File", "&Options", "&Help"}));
+
+  auto* file = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
+  QCOMPARE(VisibleTexts(file->actions()),
+           (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Customer...", "-", "Import",
+                        "Export", "-", "&Print Coupons", "Print &Schedule",
+                        "Save Co&upons as PDF...", "Save Sc&hedule as PDF...", "-", "&Exit"}));
+  auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
+  // "Language" waits for its language files.
+  QCOMPARE(VisibleTexts(options->actions()), (QStringList{"&View Schedule", "Short &Due Mode",
+                                                          "&Solve For", "-", "&General Options"}));
+  auto* help = window->findChild<QMenu*>(QStringLiteral("HelpMenu"));
+  QVERIFY(VisibleTexts(help->actions()).contains("About " + kTitle + "..."));
+  auto* popup = window->findChild<QMenu*>(QStringLiteral("PopupMenu"));
+  QCOMPARE(VisibleTexts(popup->actions()).mid(9),
+           (QStringList{"-", "&New", "&Open...", "&Save", "Save &As...", "&Customer..."}));
+
+  QStringList buttons;
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("MainToolBar"));
+  for (QAction* action : bar->actions())
+    buttons << (action->isSeparator() ? QStringLiteral("-") : action->iconText());
+  QCOMPARE(buttons, (QStringList{"New", "Open", "Save", "Customer", "-", "Coupons", "Schedule", "-",
+                                 "View Schedule", "Short Due Mode", "-", "Exit"}));
+  for (const char* name : {"NewFileAction", "OpenFileAction", "SaveFileAction", "CustInfoAction",
+                           "PrintBookAction", "GenOptionsAction"})
+    QVERIFY2(!Action(*window, name)->icon().isNull(), name);
+
+  QCOMPARE(Action(*window, "NewFileAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+  QCOMPARE(Action(*window, "OpenFileAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  QCOMPARE(Action(*window, "SaveFileAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  QCOMPARE(Action(*window, "CalcNothingAction")->shortcut(),
+           QKeySequence(QStringLiteral("Ctrl+T")));
+
+  // The name row: the borrower's name of the document, typed key by key.
+  QLineEdit* name = Edit(*window, "edCustName");
+  QTest::keyClicks(name, QStringLiteral("Jo"));
+  QCOMPARE(window->Document()->Customer().PersonName(), "Jo");
+  QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::openingTellsTheValuesItReplaced() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString path = home.Document(QStringLiteral("odd.ozp"));
+  QByteArray text = LoanText("Odd", 3000);
+  text.replace("NoPmts=12", "NoPmts=abc");
+  QVERIFY(text.contains("NoPmts=abc"));
+  WriteFile(path, text);
+  MessageScript boxes;
+  boxes.Expect(QStringLiteral("Some values of ") + path, QMessageBox::Ok);
+  auto window = StartWindow(path);
+  QVERIFY_SCRIPT_DONE(boxes);
+  QCOMPARE(window->windowTitle(), kTitle + " - odd.ozp");
+  QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
+
+  // A clean document opens without a word.
+  const QString clean = home.Document(QStringLiteral("clean.ozp"));
+  WriteFile(clean, LoanText("Clean", 3000));
+  window->DocManager().OpenFile(clean.toStdString());
+  QCOMPARE(window->windowTitle(), kTitle + " - clean.ozp");
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::creationRegistersTheTypeAndSpendsTheRestartEntry() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart";
+  QVERIFY(QDir().mkpath(autostart));
+  const QString spent = autostart + "/" + DesktopEntryId() + "-restart-0123abcd.desktop";
+  WriteFile(spent, "[Desktop Entry]\nType=Application\nExec=ozmira\n");
+  const QString other = autostart + "/another-program.desktop";
+  WriteFile(other, "[Desktop Entry]\nType=Application\nExec=other\n");
+
+  MessageScript boxes;
+  auto window = StartWindow();
+  QVERIFY(!QFile::exists(spent));
+  QVERIFY(QFile::exists(other));
+  const QString entry =
+      qEnvironmentVariable("XDG_DATA_HOME") + "/applications/" + DesktopEntryId() + ".desktop";
+  QVERIFY(ReadFile(entry).contains("Exec="));
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
