@@ -1665,6 +1665,112 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
 </context>
 <context>
+    <name>ozmira::TMainProForm</name>
+    <message>
+        <source>Print the payment coupouns</source>
+        <translation>Die Zahlscheine drucken</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <translation>Zahlscheine</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Import from file</source>
+        <translation>Aus einer Datei importieren</translation>
+    </message>
+    <message>
+        <source>Save Co&amp;upons as PDF...</source>
+        <translation>Zahlscheine als PDF s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>Save the payment coupons as a PDF file</source>
+        <translation>Die Zahlscheine als PDF-Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::TMainSingleForm</name>
+    <message>
+        <source>You are starting the %1 for the first time. Do you want to set the application options?</source>
+        <translation>Sie starten %1 zum ersten Mal. Möchten Sie jetzt die Programmoptionen festlegen?</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>New loan</source>
+        <translation>Neues Darlehen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing loan</source>
+        <translation>Ein vorhandenes Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save current loan to a file </source>
+        <translation>Das aktuelle Darlehen in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Customer...</source>
+        <translation>&amp;Kunde...</translation>
+    </message>
+    <message>
+        <source>Edit customer&apos;s name and address</source>
+        <translation>Name und Anschrift des Kunden bearbeiten</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export to file</source>
+        <translation>In eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;General Options</source>
+        <translation>&amp;Allgemeine Optionen</translation>
+    </message>
+    <message>
+        <source>Save Sc&amp;hedule as PDF...</source>
+        <translation>Tilgungsplan als PDF speic&amp;hern...</translation>
+    </message>
+    <message>
+        <source>Save the payment schedule as a PDF file</source>
+        <translation>Den Tilgungsplan als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Borro&amp;wer&apos;s Name:</source>
+        <translation>Name des &amp;Darlehensnehmers:</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+</context>
+<context>
     <name>ozmira::TPmtScheduleForm</name>
     <message>
         <source>Payment Schedule</source>

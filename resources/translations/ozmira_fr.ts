@@ -1665,6 +1665,112 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
 </context>
 <context>
+    <name>ozmira::TMainProForm</name>
+    <message>
+        <source>Print the payment coupouns</source>
+        <translation>Imprimer les coupons de paiement</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <translation>Coupons</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Import from file</source>
+        <translation>Importer depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Save Co&amp;upons as PDF...</source>
+        <translation>Enregistrer les co&amp;upons au format PDF...</translation>
+    </message>
+    <message>
+        <source>Save the payment coupons as a PDF file</source>
+        <translation>Enregistrer les coupons de paiement dans un fichier PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::TMainSingleForm</name>
+    <message>
+        <source>You are starting the %1 for the first time. Do you want to set the application options?</source>
+        <translation>Vous lancez %1 pour la première fois. Voulez-vous définir les options de l&apos;application ?</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>New loan</source>
+        <translation>Nouveau prêt</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing loan</source>
+        <translation>Ouvrir un prêt existant</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save current loan to a file </source>
+        <translation>Enregistrer le prêt en cours dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Customer...</source>
+        <translation>&amp;Client...</translation>
+    </message>
+    <message>
+        <source>Edit customer&apos;s name and address</source>
+        <translation>Modifier le nom et l&apos;adresse du client</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export to file</source>
+        <translation>Exporter vers un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;General Options</source>
+        <translation>Options &amp;générales</translation>
+    </message>
+    <message>
+        <source>Save Sc&amp;hedule as PDF...</source>
+        <translation>Enregistrer le &amp;tableau au format PDF...</translation>
+    </message>
+    <message>
+        <source>Save the payment schedule as a PDF file</source>
+        <translation>Enregistrer le tableau d&apos;amortissement dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Borro&amp;wer&apos;s Name:</source>
+        <translation>&amp;Nom de l&apos;emprunteur :</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau</translation>
+    </message>
+</context>
+<context>
     <name>ozmira::TPmtScheduleForm</name>
     <message>
         <source>Payment Schedule</source>
