@@ -105,7 +105,15 @@ void TLoanRateCalculator::SolveScheduleRate(const TResidual& residual) {
     }
     // The rate as the write stores it (a negative or undefined one is 0).
     const long double stored = std::isnan(rate) || rate < 0 ? 0 : rate;
-    const auto key = std::make_pair(FormatFixed(stored, 4), PrepaidInterestAt(stored).Count());
+    std::pair<std::string, std::int64_t> key;
+    try {
+      key = std::make_pair(FormatFixed(stored, 4), PrepaidInterestAt(stored).Count());
+    } catch (...) {
+      // A prepaid interest beyond money: the write fails the same way, after
+      // storing the rate, and the solve ends on it.
+      WriteTrialRate(rate);
+      return residual();
+    }
     if (const auto known = seen.find(key); known != seen.end()) return known->second;
     // A trial that showed an error is not remembered: a repeat shows it
     // again, as the search amortizing every trial does.
