@@ -1,11 +1,13 @@
 // The cost of one keystroke in the calculator window: one property write
-// (which recomputes the loan and its APR), then Calculate solving for the
-// payment or for the rate, then the APR again. Every trial value of a solve
-// and every trial rate of the APR amortizes a whole schedule, so a
-// keystroke can cost no less than its passes times one pass; the counters
-// put the measured time beside that limit.
+// and Calculate solving for the payment or for the rate, inside the
+// window's notification hold, then the APR, computed once when the hold
+// ends. Every trial value of a solve and every distinct trial rate of the
+// APR amortizes a whole schedule, so a keystroke can cost no less than its
+// passes times one pass; the counters put the measured time beside that
+// limit.
 //
 // Counters, per keystroke:
+//   passes        every amortization pass of the keystroke (the sum below)
 //   write_passes  passes of the write itself (the loan's and its APR's)
 //   solve_passes  trial passes of the solve
 //   apr_passes    passes of the APR computed at the end
@@ -154,6 +156,8 @@ void BM_Keystroke(benchmark::State& state) {
                        static_cast<double>(aprWritePasses + aprEndPasses) * aprPass;
   state.counters["rows"] = loan.Hist().Count();
   state.counters["apr_rows"] = apr.Hist().Count();
+  state.counters["passes"] =
+      static_cast<double>(loanWritePasses + aprWritePasses + solvePasses + aprEndPasses) / n;
   state.counters["write_passes"] = static_cast<double>(loanWritePasses + aprWritePasses) / n;
   state.counters["solve_passes"] = static_cast<double>(solvePasses) / n;
   state.counters["apr_passes"] = static_cast<double>(aprEndPasses) / n;

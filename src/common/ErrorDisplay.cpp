@@ -1,5 +1,6 @@
 #include "common/ErrorDisplay.h"
 
+#include <cstdint>
 #include <iostream>
 #include <utility>
 
@@ -13,7 +14,13 @@ ErrorDisplayHook& CurrentHook() {
   return hook;
 }
 
+std::uint64_t& DisplayCount() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
 void Display(const std::string& message, int helpContext) {
+  ++DisplayCount();
   const ErrorDisplayHook& hook = CurrentHook();
   if (hook) {
     hook(message, helpContext);
@@ -37,6 +44,10 @@ void ShowCurrentException() {
   } catch (...) {
     Display("Unknown error", 0);
   }
+}
+
+std::uint64_t ShownErrorCount() {
+  return DisplayCount();
 }
 
 ErrorDisplayHook SetErrorDisplayHook(ErrorDisplayHook hook) {

@@ -4,6 +4,7 @@
 // then the message goes to standard error. EAbort shows nothing.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -16,6 +17,10 @@ using ErrorDisplayHook = std::function<void(const std::string& message, int help
 void ShowException(const std::exception& error);
 // Shows the exception currently being handled; call from a catch block.
 void ShowCurrentException();
+
+// How many errors have been shown so far: work that skips a repeated step
+// must know whether the step showed one.
+std::uint64_t ShownErrorCount();
 
 // Installs a hook (empty: standard error) and answers the previous one.
 ErrorDisplayHook SetErrorDisplayHook(ErrorDisplayHook hook);

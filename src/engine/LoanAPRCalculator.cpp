@@ -30,7 +30,7 @@ long double TLoanAPRCalculator::Compute() {
     SetState(lsConstruction);
     SetNeedsGenerate(false);
   });
-  SolveRate([this] { return Residual(targetLastPayment_, LastPayment()); });
+  SolveScheduleRate([this] { return Residual(targetLastPayment_, LastPayment()); });
   return Rate();
 }
 

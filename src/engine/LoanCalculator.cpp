@@ -90,7 +90,7 @@ void TLoanCalculator::CalculateFor(TWhatToCalc what) {
             SolveNoPmts();
             break;
           case sfRate:
-            SolveRate([this] { return PaymentResidual(); });
+            SolveScheduleRate([this] { return PaymentResidual(); });
             break;
           case sfPayment:
             SolvePayment();
@@ -126,7 +126,30 @@ void TLoanCalculator::EndCalculating() {
 
 void TLoanCalculator::UpdateAPR() {
   if (calculating_ || aprCalculator_ == nullptr) return;
-  HoldingNotify(*this, [this] { apr_ = aprCalculator_->Compute(); });
+  HoldingNotify(*this, [this] { aprPending_ = true; });
+}
+
+long double TLoanCalculator::APR() const {
+  if (aprPending_ && aprCalculator_ != nullptr) {
+    // Pending until it succeeds: a failure is raised again at the next read.
+    apr_ = aprCalculator_->Compute();
+    aprPending_ = false;
+  }
+  return apr_;
+}
+
+const TLoanAPRCalculator& TLoanCalculator::APRCalculator() const {
+  APR();
+  return *aprCalculator_;
+}
+
+void TLoanCalculator::BeforeNotify() {
+  APR();
+}
+
+void TLoanCalculator::SetLiteralTrials(bool on) {
+  TLoanRateCalculator::SetLiteralTrials(on);
+  if (aprCalculator_ != nullptr) aprCalculator_->SetLiteralTrials(on);
 }
 
 // ---- Payment ------------------------------------------------------------------------

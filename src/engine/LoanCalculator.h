@@ -12,6 +12,12 @@
 // value is written through the ordinary property, so every trial amortizes
 // the whole schedule; the sources hear once, then once more with the APR.
 //
+// The APR of a recomputation is computed when it is read, or when the
+// sources are about to be told, whichever comes first: a window that holds
+// the notifications across the write and the solve of one edit computes one
+// APR for both, not one for the write that the solve's would replace. The
+// value read is the one computed at once would have been.
+//
 // Short due mode: the payment is the one that would amortize the loan in
 // AmortizedIn payments, while the schedule falls due after NoPmts payments;
 // the last payment then carries the remaining balance.
@@ -54,11 +60,16 @@ class TLoanCalculator : public TLoanRateCalculator {
 
   // ---- Results ------------------------------------------------------------------------
 
-  // The annual percentage rate in percent (see LoanAPRCalculator.h).
-  long double APR() const { return apr_; }
+  // The annual percentage rate in percent (see LoanAPRCalculator.h),
+  // computed now when a change left it pending.
+  long double APR() const;
   // Between the start and the end of a calculation; the APR waits meanwhile.
   bool IsCalculating() const { return calculating_; }
-  const TLoanAPRCalculator& APRCalculator() const { return *aprCalculator_; }
+  // The APR calculator, its computation brought up to date.
+  const TLoanAPRCalculator& APRCalculator() const;
+
+  // Also the APR calculator's (see TLoanRateCalculator).
+  void SetLiteralTrials(bool on) override;
 
   // Target payment - LastPayment, the target being BalloonAmount when the
   // balloon is the last payment and Payment otherwise. Positive: the
@@ -90,7 +101,8 @@ class TLoanCalculator : public TLoanRateCalculator {
   // (also on failure).
   void SolveShortDue();
 
-  // Recomputes the APR (not while calculating) and tells the sources.
+  // Marks the APR for recomputation (not while calculating) and tells the
+  // sources, unless a hold is taken; telling them computes it.
   void UpdateAPR();
 
   // Computes the APR once loading has ended; the sources hear once.
@@ -107,6 +119,8 @@ class TLoanCalculator : public TLoanRateCalculator {
   virtual void EndCalculating();
   virtual void StartCalculating();
   void DataChanged() override;
+  // Computes the pending APR before the sources hear of it.
+  void BeforeNotify() override;
 
  private:
   // One trial of the payment walk: its round, payment and residual.
@@ -133,7 +147,9 @@ class TLoanCalculator : public TLoanRateCalculator {
   TLoanEvent onStartCalculating_;
   // Owned as a component of this loan; deleted first by the destructor.
   TLoanAPRCalculator* aprCalculator_ = nullptr;
-  long double apr_ = 0;
+  // Computed on demand by the const readers.
+  mutable long double apr_ = 0;
+  mutable bool aprPending_ = false;
   bool calculating_ = false;
 };
 

@@ -1,7 +1,14 @@
 #include "engine/LoanRateCalculator.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "common/ErrorDisplay.h"
+#include "common/NumberText.h"
 
 namespace ozmira {
 
@@ -43,14 +50,14 @@ void TLoanRateCalculator::WriteTrialRate(long double rate) {
   }
 }
 
-void TLoanRateCalculator::SolveRate(const TResidual& residual) {
+template <class Trial>
+void TLoanRateCalculator::SearchRate(Trial&& trial) {
   HoldingNotify(*this, [&] {
     // Bracket: the first rate of the doubling series that is high enough.
     long double high = 0;
     for (int tries = 0, k = 0; tries < kBracketTries; ++tries, k = k == 0 ? 1 : 2 * k) {
       high = kBracketUnit * k;
-      WriteTrialRate(high);
-      if (residual() <= Money()) break;
+      if (trial(high) <= Money()) break;
     }
 
     // Bisect below it, remembering the best rate written.
@@ -59,8 +66,7 @@ void TLoanRateCalculator::SolveRate(const TResidual& residual) {
     long double rate = high;
     long double step = high;
     for (;;) {
-      WriteTrialRate(rate);
-      const Money g = residual();
+      const Money g = trial(rate);
       if (Magnitude(g) < bestResidual) {
         bestResidual = Magnitude(g);
         bestRate = rate;
@@ -71,6 +77,51 @@ void TLoanRateCalculator::SolveRate(const TResidual& residual) {
       step = half;
     }
     WriteTrialRate(bestRate);
+  });
+}
+
+void TLoanRateCalculator::SolveRate(const TResidual& residual) {
+  SearchRate([&](long double rate) {
+    WriteTrialRate(rate);
+    return residual();
+  });
+}
+
+void TLoanRateCalculator::SolveScheduleRate(const TResidual& residual) {
+  if (literalTrials_) {
+    SolveRate(residual);
+    return;
+  }
+  // What a trial puts into the rows, when they follow the terms: the
+  // contract-date row takes the rate with 4 decimals and the prepaid
+  // interest of the rate; its draw and every other row stay as they are
+  // during the search. Rows that do not follow the terms yet (a rebuild
+  // pending, kept rows) are written and amortized as they come, unrecorded.
+  std::map<std::pair<std::string, std::int64_t>, Money> seen;
+  SearchRate([&](long double rate) {
+    if (!RowsFollowTerms()) {
+      WriteTrialRate(rate);
+      return residual();
+    }
+    // The rate as the write stores it (a negative or undefined one is 0).
+    const long double stored = std::isnan(rate) || rate < 0 ? 0 : rate;
+    std::pair<std::string, std::int64_t> key;
+    try {
+      key = std::make_pair(FormatFixed(stored, 4), PrepaidInterestAt(stored).Count());
+    } catch (...) {
+      // A prepaid interest beyond money: the write fails the same way, after
+      // storing the rate, and the solve ends on it.
+      WriteTrialRate(rate);
+      return residual();
+    }
+    if (const auto known = seen.find(key); known != seen.end()) return known->second;
+    // A trial that showed an error is not remembered: a repeat shows it
+    // again, as the search amortizing every trial does.
+    const std::uint64_t shown = ShownErrorCount();
+    WriteTrialRate(rate);
+    const Money g = residual();
+    if (RowsFollowTerms() && ShownErrorCount() == shown) seen.emplace(key, g);
+    return g;
   });
 }
 

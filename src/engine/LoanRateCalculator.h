@@ -14,6 +14,14 @@
 // The schedule accrues at the rate rounded to 4 decimals, so residuals
 // change in steps and many trials leave the rows as they were. A rate of 0
 // whose residual is already not positive is the answer 0.
+//
+// Once the step falls below 0.0001 most trials give rows already amortized
+// by an earlier trial. SolveScheduleRate remembers the residual of every
+// distinct input a trial rate puts into the rows (the contract-date row's
+// 4-decimal rate and, for a mortgage, its prepaid interest) and answers a
+// repeated one without writing and amortizing it again; the trial rates, the
+// best one and the rows it leaves are those of SolveRate, which amortizes
+// every trial and is kept as the reference (SetLiteralTrials).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +42,15 @@ class TLoanRateCalculator : public TMortgageLoan {
   // Finds the Rate at which residual() is zero, or as small as it gets, and
   // leaves it in Rate. Observers are told once, at the end.
   void SolveRate(const TResidual& residual);
+  // The same search for a residual read from the amortized rows alone (the
+  // last payment, say, not Rate itself): a trial whose rows were amortized
+  // already is answered from memory. Same trials, same result, same rows.
+  void SolveScheduleRate(const TResidual& residual);
+
+  // Makes SolveScheduleRate amortize every trial as SolveRate does: the
+  // reference the tests compare it with.
+  bool LiteralTrials() const { return literalTrials_; }
+  virtual void SetLiteralTrials(bool on) { literalTrials_ = on; }
 
   // How many times a recomputation of this loan amortized its schedule. The
   // solvers' cost is counted in these passes.
@@ -57,8 +74,14 @@ class TLoanRateCalculator : public TMortgageLoan {
   static Money Residual(Money target, Money actual);
 
  private:
+  // The search itself; trial(rate) writes a trial rate and answers its
+  // residual.
+  template <class Trial>
+  void SearchRate(Trial&& trial);
+
   std::int64_t passes_ = 0;
   bool pendingPass_ = false;
+  bool literalTrials_ = false;
 };
 
 }  // namespace ozmira

@@ -44,14 +44,21 @@ void TLoanSet::EnableNotify() {
   if (--notifyHold_ == 0 && !IsLoading()) NotifySources();
 }
 
+void TLoanSet::BeforeNotify() {}
+
 void TLoanSet::NotifySources() {
   if (notifyHold_ > 0) return;
-  // A handler may detach sources (its own or others); tell each source that
-  // is still attached, in attach order.
-  const std::vector<TLoanSource*> sources = sources_;
-  for (TLoanSource* source : sources) {
-    if (std::find(sources_.begin(), sources_.end(), source) != sources_.end()) source->Notify();
-  }
+  RunThenEnd([this] { BeforeNotify(); },
+             [this] {
+               // A handler may detach sources (its own or others); tell each
+               // source that is still attached, in attach order.
+               const std::vector<TLoanSource*> sources = sources_;
+               for (TLoanSource* source : sources) {
+                 if (std::find(sources_.begin(), sources_.end(), source) != sources_.end()) {
+                   source->Notify();
+                 }
+               }
+             });
 }
 
 void TLoanSet::AddSource(TLoanSource* source) {

@@ -57,7 +57,9 @@ class TLoanSet : public TComponent {
   void EnableNotify();
   int NotifyHold() const { return notifyHold_; }
 
-  // Tells every source in attach order, unless the hold is taken.
+  // Tells every source in attach order, unless the hold is taken; first
+  // lets the loan finish what it computes only when it is told
+  // (BeforeNotify).
   void NotifySources();
 
   // Appends the source, points it at this loan and tells it.
@@ -75,6 +77,11 @@ class TLoanSet : public TComponent {
   // Brings derived data up to date; each level recomputes what it marked
   // stale and then calls the level below. The base tells the sources.
   virtual void DataChanged();
+  // Runs when the sources are about to be told (also with no source
+  // attached): a level that leaves a result pending while a hold covers its
+  // changes computes it here. The sources are told also when it fails; the
+  // error then propagates. The base has nothing pending.
+  virtual void BeforeNotify();
 
  public:
   // Resets the loan's data to a new loan's values; the base has none.

@@ -83,15 +83,25 @@ void TMortgageLoan::AlignMortgageDate() {
   }
 }
 
+namespace {
+
+// Before the write's rounding.
+Money UnroundedPrepaid(const TMortgageLoan& loan, long double rate) {
+  if (!loan.IsMortgage()) return Money();
+  const TInterestCalculator& calculator = loan.Calculator();
+  const long double days = DayCount(calculator, loan.MortgageDate(), loan.ContractDate());
+  return Money::FromReal(loan.LoanAmount().ToReal() * calculator.DailyRate(rate) * days / 100.0L);
+}
+
+}  // namespace
+
 void TMortgageLoan::CalcPrepaidInterest() {
   needsPrepaid_ = false;
-  Money prepaid;
-  if (isMortgage_) {
-    const TInterestCalculator& calculator = Calculator();
-    const long double days = DayCount(calculator, MortgageDate(), ContractDate());
-    prepaid = Money::FromReal(LoanAmount().ToReal() * calculator.DailyRate(Rate()) * days / 100.0L);
-  }
-  SetPrepaidInterest(prepaid);
+  SetPrepaidInterest(UnroundedPrepaid(*this, Rate()));
+}
+
+Money TMortgageLoan::PrepaidInterestAt(long double rate) const {
+  return RoundMoney(UnroundedPrepaid(*this, rate));
 }
 
 void TMortgageLoan::ResetFirstDueDate() {

@@ -67,6 +67,9 @@ class TMortgageLoan : public TLoanGenerator {
   // ContractDate) / 100 in mortgage mode (the nominal rate, also for a
   // Canadian mortgage), else 0.
   void CalcPrepaidInterest();
+  // The prepaid interest CalcPrepaidInterest would write at this rate, as
+  // the write rounds it: what a trial rate puts into the contract-date row.
+  Money PrepaidInterestAt(long double rate) const;
 
   // In mortgage mode one payment period after MortgageDate.
   void ResetFirstDueDate() override;

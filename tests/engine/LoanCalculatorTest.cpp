@@ -160,6 +160,57 @@ TEST_F(LoanCalculatorTest, APropertyWriteRecomputesEverythingAndNotifiesOnce) {
   EXPECT_EQ(loan.Payment(), Amount(888.49L)) << "a write never solves";
 }
 
+// A window holds the notifications across the write and the solve of one
+// edit: the APR is computed once, when the hold ends, on the solved loan; a
+// read inside the hold gets the APR of the loan as it stands.
+TEST_F(LoanCalculatorTest, AHeldEditComputesOneAPRWhenTheHoldEnds) {
+  SetTerms(loan, NoteTerms(0));
+  loan.SetPFCFixedAmount(Amount(200));
+  loan.Calculate();
+  CountingSource source(&loan);
+  source.count = 0;
+  const TLoanAPRCalculator& apr = loan.APRCalculator();
+  // The APR the loan had computed at once, on its terms as they stand.
+  const auto freshAPR = [&] {
+    TLoanCalculator fresh;
+    LoanTerms terms = NoteTerms(loan.Payment().ToReal());
+    terms.amount = loan.LoanAmount().ToReal();
+    terms.rate = loan.Rate();
+    SetTerms(fresh, terms);
+    fresh.SetPFCFixedAmount(Amount(200));
+    return fresh.APR();
+  };
+
+  for (TWhatToCalc what : {sfPayment, sfRate}) {
+    SCOPED_TRACE(IdentifierOf(what));
+    loan.SetWhatToCalc(what);
+    source.count = 0;
+    const std::int64_t before = apr.Passes();
+    loan.DisableNotify();
+    loan.SetLoanAmount(loan.LoanAmount() + Amount(1000));
+    loan.SetState(lsConstruction);
+    loan.Calculate();
+    EXPECT_EQ(apr.Passes(), before) << "no APR inside the hold";
+    loan.EnableNotify();
+    const std::int64_t once = apr.Passes() - before;
+    EXPECT_GT(once, 0);
+    EXPECT_EQ(source.count, 1);
+    EXPECT_EQ(loan.APR(), freshAPR());
+    EXPECT_EQ(apr.Passes() - before, once) << "reading it computes nothing more";
+  }
+
+  // Read inside the hold: the APR of the written, not yet solved loan.
+  loan.SetWhatToCalc(sfPayment);
+  source.count = 0;
+  loan.DisableNotify();
+  loan.SetLoanAmount(loan.LoanAmount() + Amount(1000));
+  EXPECT_EQ(loan.APR(), freshAPR());
+  loan.Calculate();
+  EXPECT_EQ(loan.APR(), freshAPR());
+  loan.EnableNotify();
+  EXPECT_EQ(source.count, 1);
+}
+
 TEST_F(LoanCalculatorTest, SolvePaymentForASinglePaymentTakesThePayoff) {
   LoanTerms terms = NoteTerms(0);
   terms.noPmts = 1;

@@ -1,7 +1,14 @@
 // The rate solver and the annual percentage rate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "common/RegionalSettings.h"
@@ -268,6 +275,170 @@ TEST_F(APRTest, AMortgageFinancesTheAmountLessItsPrepaidInterest) {
   ASSERT_EQ(loan.Payment(), Amount(1199.10L));
   ASSERT_EQ(loan.LastPayment(), Amount(1200.13L));
   EXPECT_NEAR(static_cast<double>(loan.APR()), 6.14140, 0.0001);
+}
+
+// ---- The remembered trials against the literal search -------------------------------
+
+// Everything a loan's schedule shows, one line per row.
+std::string RowsText(const TLoanGenerator& loan) {
+  std::ostringstream text;
+  for (int i = 0; i < loan.Hist().Count(); ++i) {
+    const THistoryRow& row = *loan.Hist().Items(i);
+    text << i << ' ' << row.Date() << ' ' << test::FlagNames(row.Flags()) << ' ' << row.Rate();
+    for (Money m :
+         {row.Draw(), row.RegularPmt(), row.PrepaidInterest(), row.Balance(), row.PrincipalPaid(),
+          row.Principal().Added(), row.InterestPaid(), row.Interest().Balance(),
+          row.Prepaid().Balance(), row.InterestNotCollected()}) {
+      text << ' ' << m.Count();
+    }
+    text << '\n';
+  }
+  return text.str();
+}
+
+// A random loan of every kind the calculator edits, and what to solve for.
+struct RandomLoan {
+  std::mt19937_64 random;
+
+  std::uint64_t Pick(std::uint64_t count) { return random() % count; }
+  bool Chance(int percent) { return Pick(100) < static_cast<std::uint64_t>(percent); }
+  long double Cents(std::int64_t low, std::int64_t high) {
+    return static_cast<long double>(
+               low + static_cast<std::int64_t>(Pick(static_cast<std::uint64_t>(high - low + 1)))) /
+           100;
+  }
+
+  // Sets up both loans alike; answers the unknown.
+  TWhatToCalc Make(TLoanCalculator& a, TLoanCalculator& b) {
+    LoanTerms terms;
+    terms.paymentFrequency = FrequencyCode(static_cast<int>(Pick(kFrequencyCount)));
+    terms.compoundFrequency = FrequencyCode(static_cast<int>(Pick(kFrequencyCount)));
+    terms.method = Chance(50) ? amActuarial : amUSRule;
+    terms.rateYear = static_cast<TInterestYear>(Pick(6));
+    terms.accumulateCents = Chance(30);
+    // The large amounts make a mortgage's prepaid interest move between
+    // trial rates that the schedule takes as the same 4-decimal rate.
+    const long double amounts[] = {1000, 10000, 250000, Cents(10000, 90000000),
+                                   Cents(1000000000, 5000000000)};
+    terms.amount = amounts[Pick(5)];
+    const long double rates[] = {0, 3.5L, 7.25L, 12, 29.99L, Cents(0, 2500) + Cents(0, 99) / 100};
+    terms.rate = rates[Pick(6)];
+    const int counts[] = {0, 1, 2, 12, 360, static_cast<int>(1 + Pick(120))};
+    terms.noPmts = counts[Chance(80) ? 5 : Pick(5)];
+    terms.contractDate = test::Day(2020, 1, 1) + static_cast<TDateTime>(Pick(3650));
+    terms.firstDueDate = terms.contractDate + static_cast<TDateTime>(1 + Pick(90));
+    const long double perPayment = terms.amount / std::max(terms.noPmts, 1);
+    terms.payment = std::round(perPayment * (50 + Pick(150))) / 100;
+    const bool mortgage = Chance(25);
+    const TDateTime mortgageDate = terms.contractDate + static_cast<TDateTime>(Pick(60));
+    const bool canadian = Chance(15);
+    const long double pfcPercents[] = {0, 1.5L, Cents(0, 400)};
+    const long double pfcPercent = pfcPercents[Pick(3)];
+    const long double pfcFixeds[] = {0, 500, Cents(-10000, 500000)};
+    const long double pfcFixed = pfcFixeds[Pick(3)];
+    const bool balloon = Chance(20);
+    const int balloonPos = static_cast<int>(Pick(static_cast<std::uint64_t>(terms.noPmts) + 1));
+    const long double balloonAmount = Cents(0, static_cast<std::int64_t>(terms.amount * 100));
+    const bool shortDue = Chance(15);
+    const int amortizedIn = static_cast<int>(Pick(481));
+    const bool keptRows = Chance(5);
+    // The rate solve, and the APR after the other solves (the amount and
+    // count solves end with the same APR computation).
+    const TWhatToCalc unknowns[] = {sfRate, sfRate, sfRate, sfPayment, sfNothing};
+    const TWhatToCalc what = unknowns[Pick(5)];
+    for (TLoanCalculator* loan : {&a, &b}) {
+      SetTerms(*loan, terms);
+      loan->BeginUpdate();
+      loan->SetCanadianMortgage(canadian);
+      if (mortgage) {
+        loan->SetIsMortgage(true);
+        loan->SetMortgageDate(mortgageDate);
+      }
+      loan->SetPFCPercent(pfcPercent);
+      loan->SetPFCFixedAmount(Amount(pfcFixed));
+      if (balloon) {
+        loan->SetBalloon(true);
+        loan->SetBalloonPos(balloonPos);
+        loan->SetBalloonAmount(Amount(balloonAmount));
+      }
+      if (shortDue) {
+        loan->SetDueMode(dmShort);
+        loan->SetAmortizedIn(amortizedIn);
+      }
+      loan->EndUpdate();
+      // Rows edited by hand are kept as they stand.
+      if (keptRows && loan->Hist().Count() > 1) {
+        loan->Hist().Items(1)->SetRegularPmt(Amount(terms.payment + 1));
+      }
+    }
+    return what;
+  }
+};
+
+// What a solve left: every value a window or report reads, the rows of the
+// loan and of its APR, and the errors shown or raised on the way.
+std::string Outcome(TLoanCalculator& loan, TWhatToCalc what, ShownErrors& shown) {
+  std::ostringstream text;
+  try {
+    loan.CalculateFor(what);
+  } catch (const std::exception& error) {
+    text << "raised " << error.what() << '\n';
+  }
+  // The full digits of the extended reals.
+  text << std::hexfloat << loan.Rate() << ' ' << loan.APR() << ' ' << loan.APRCalculator().Rate()
+       << std::defaultfloat << ' ' << loan.NoPmts() << ' ' << loan.Payment().Count() << ' '
+       << loan.LoanAmount().Count() << ' ' << loan.LastPayment().Count() << ' '
+       << loan.PrepaidInterest().Count() << ' ' << loan.IsUndefined() << '\n';
+  for (const std::string& message : shown.Messages()) text << "shown " << message << '\n';
+  shown.Clear();
+  return text.str() + RowsText(loan) + "APR rows\n" + RowsText(loan.APRCalculator());
+}
+
+// The rate solve and the APR answer repeated trials from memory; the search
+// amortizing every trial is the reference. Random loans of every frequency,
+// method, interest year, mortgage, charges, balloon, short due mode and
+// kept rows must come out the same to the last digit and the last row, in
+// fewer passes. OZMIRA_RANDOM_LOANS sets how many (a larger run by hand).
+TEST(TrialMemoTest, RandomLoansComeOutAsWithEveryTrialAmortized) {
+  ScopedRegionalSettings us{RegionalSettings::UnitedStates()};
+  ShownErrors shown;
+  int loans = 2000;
+  if (const char* count = std::getenv("OZMIRA_RANDOM_LOANS")) loans = std::atoi(count);
+  RandomLoan make{std::mt19937_64(19)};
+  int differences = 0;
+  std::int64_t literalPasses = 0, memoPasses = 0;
+  for (int i = 0; i < loans; ++i) {
+    TLoanCalculator literal;
+    TLoanCalculator remembering;
+    literal.SetLiteralTrials(true);
+    const TWhatToCalc what = make.Make(literal, remembering);
+    shown.Clear();
+    const auto passes = [](const TLoanCalculator& loan) {
+      return loan.Passes() + loan.APRCalculator().Passes();
+    };
+    const std::int64_t literalStart = passes(literal);
+    const std::string expected = Outcome(literal, what, shown);
+    literalPasses += passes(literal) - literalStart;
+    const std::int64_t memoStart = passes(remembering);
+    const std::string actual = Outcome(remembering, what, shown);
+    memoPasses += passes(remembering) - memoStart;
+    if (actual != expected) {
+      ++differences;
+      // The first difference of the first few loans.
+      if (differences <= 3) {
+        std::size_t at = 0;
+        while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+        const std::size_t from =
+            expected.rfind('\n', at) == std::string::npos ? 0 : expected.rfind('\n', at) + 1;
+        ADD_FAILURE() << "loan " << i << " (" << IdentifierOf(what) << ")\nexpected "
+                      << expected.substr(from, 300) << "\nactual   " << actual.substr(from, 300);
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0) << "of " << loans << " loans";
+  EXPECT_LT(memoPasses, literalPasses);
+  std::cout << "[ compared ] " << loans << " loans, " << differences << " differences; passes "
+            << memoPasses << " remembering, " << literalPasses << " literal\n";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/NumberText.h"
 #include "common/RegionalSettings.h"
 #include "engine/LoanCalculator.h"
+#include "engine/LoanSource.h"
 #include "settings/RegIniFileKS.h"
 #include "ui/LoanCalcShowForm.h"
 #include "ui/PmtScheduleForm.h"
@@ -151,11 +152,24 @@ void LoanCalcShowFormTest::typedLoanAmountIsWrittenPerKeystrokeAndKeepsItsText()
   Retype(amount, QString());
   QCOMPARE(Loan().LoanAmount(), Money());
 
+  // The window's own source and this one are told alike: once per keystroke,
+  // for the write and the solve together, with the APR computed once.
+  int told = 0;
+  TLoanSource source;
+  source.SetOnDataChanged([&](TLoanSource&) { ++told; });
+  source.SetLoan(&Loan());
+  const TLoanAPRCalculator& apr = Loan().APRCalculator();
+
   QString typed;
   Money previousPayment = Loan().Payment();
   for (QChar digit : QStringLiteral("1500")) {
     typed += digit;
+    told = 0;
+    const std::int64_t aprPasses = apr.Passes();
     QTest::keyClick(amount, digit.toLatin1());
+    QCOMPARE(told, 1);
+    // One APR solve: a few bracket trials and the bisection's distinct rows.
+    QVERIFY(apr.Passes() - aprPasses <= 30);
     QCOMPARE(Loan().LoanAmount(), Money::FromReal(typed.toDouble()));
     // The edit keeps the typed text ("15", not "15.00") ...
     QCOMPARE(amount->text(), typed);
