@@ -26,19 +26,26 @@ bool IsMonthEnd(const YearMonthDay& date) {
   return static_cast<int>(date.day) == DaysInMonth(date.year, static_cast<int>(date.month));
 }
 
+// A flow's day, decoded once: the counts below run several times per
+// payment on every keystroke.
+struct DayDate {
+  Day day = 0;
+  YearMonthDay date;
+  // The day of the month the date stands for when months are counted back
+  // from it (see SeriesDays).
+  int anchor = 0;
+};
+
 // The days of the month on which a transaction's flows fall, other than
 // month ends. A flow on a month's last day belongs to the series of the
 // nearest such day at or after it (a series on the 30th is paid on 28
 // February), or to a series on the last day of each month.
 class SeriesDays {
  public:
-  void Add(Day day) {
-    const YearMonthDay date = DecodeDate(static_cast<TDateTime>(day));
+  void Add(const YearMonthDay& date) {
     if (!IsMonthEnd(date)) days_ |= 1u << date.day;
   }
 
-  // The day of the month a date stands for when months are counted back
-  // from it.
   int AnchorOf(const YearMonthDay& date) const {
     if (!IsMonthEnd(date)) return static_cast<int>(date.day);
     for (unsigned day = date.day; day <= 31; ++day) {
@@ -68,19 +75,16 @@ struct MonthSpan {
   Day days = 0;
 };
 
-MonthSpan MonthsBack(Day earlier, Day later, const SeriesDays& series) {
-  const YearMonthDay from = DecodeDate(static_cast<TDateTime>(earlier));
-  const YearMonthDay to = DecodeDate(static_cast<TDateTime>(later));
-  const int anchor = series.AnchorOf(to);
-  int months =
-      (to.year - from.year) * 12 + static_cast<int>(to.month) - static_cast<int>(from.month);
-  Day reached = MonthsBefore(to, months, anchor);
-  if (reached < earlier) reached = MonthsBefore(to, --months, anchor);
-  return {months, reached - earlier};
+MonthSpan MonthsBack(const DayDate& earlier, const DayDate& later) {
+  int months = (later.date.year - earlier.date.year) * 12 + static_cast<int>(later.date.month) -
+               static_cast<int>(earlier.date.month);
+  Day reached = MonthsBefore(later.date, months, later.anchor);
+  if (reached < earlier.day) reached = MonthsBefore(later.date, --months, later.anchor);
+  return {months, reached - earlier.day};
 }
 
-bool IsOneMonth(Day earlier, Day later, const SeriesDays& series) {
-  const MonthSpan span = MonthsBack(earlier, later, series);
+bool IsOneMonth(const DayDate& earlier, const DayDate& later) {
+  const MonthSpan span = MonthsBack(earlier, later);
   return span.months == 1 && span.days == 0;
 }
 
@@ -103,20 +107,20 @@ bool FitsInAYear(const RegZUnitPeriod& period) {
 
 // The kind of the period from dates[k - 1] to dates[k]. A semimonth is told
 // by its neighbours: with the period before or after it, it makes a month.
-RegZUnitPeriod KindOfPeriod(const std::vector<Day>& dates, size_t k, const SeriesDays& series) {
-  const Day from = dates[k - 1];
-  const Day to = dates[k];
-  const MonthSpan span = MonthsBack(from, to, series);
+RegZUnitPeriod KindOfPeriod(const std::vector<DayDate>& dates, size_t k) {
+  const DayDate& from = dates[k - 1];
+  const DayDate& to = dates[k];
+  const MonthSpan span = MonthsBack(from, to);
   if (span.days == 0 && span.months > 0) {
     if (span.months == 12) return {RegZUnit::Year, 1};
     return {RegZUnit::Months, span.months};
   }
-  const Day days = to - from;
+  const Day days = to.day - from.day;
   constexpr Day kShortestHalf = 12;
   constexpr Day kLongestHalf = 18;
   if (days >= kShortestHalf && days <= kLongestHalf &&
-      ((k >= 2 && IsOneMonth(dates[k - 2], to, series)) ||
-       (k + 1 < dates.size() && IsOneMonth(from, dates[k + 1], series)))) {
+      ((k >= 2 && IsOneMonth(dates[k - 2], to)) ||
+       (k + 1 < dates.size() && IsOneMonth(from, dates[k + 1])))) {
     return {RegZUnit::SemiMonth, 1};
   }
   if (days % 7 == 0) return {RegZUnit::Weeks, static_cast<int>(days / 7)};
@@ -133,14 +137,14 @@ struct PeriodCount {
   int occurrences = 0;
 };
 
-void CountPeriods(const std::vector<Day>& dates, const SeriesDays& series,
-                  std::vector<Period>& periods, std::vector<PeriodCount>& counts,
-                  long double& totalDays) {
+void CountPeriods(const std::vector<DayDate>& dates, std::vector<Period>& periods,
+                  std::vector<PeriodCount>& counts, long double& totalDays) {
   for (size_t k = 1; k < dates.size(); ++k) {
-    if (dates[k] == dates[k - 1]) continue;
-    const RegZUnitPeriod kind = KindOfPeriod(dates, k, series);
-    periods.push_back({kind, dates[k] - dates[k - 1]});
-    totalDays += static_cast<long double>(dates[k] - dates[k - 1]);
+    const Day days = dates[k].day - dates[k - 1].day;
+    if (days == 0) continue;
+    const RegZUnitPeriod kind = KindOfPeriod(dates, k);
+    periods.push_back({kind, days});
+    totalDays += static_cast<long double>(days);
     auto found = std::find_if(counts.begin(), counts.end(),
                               [&](const PeriodCount& count) { return count.kind == kind; });
     if (found == counts.end()) {
@@ -167,11 +171,11 @@ RegZUnitPeriod NearestStandardInterval(long double days) {
 }
 
 // A single advance repaid by a single payment: the term, at most a year.
-RegZUnitPeriod TermAsUnitPeriod(Day start, Day end, const SeriesDays& series) {
-  const MonthSpan span = MonthsBack(start, end, series);
+RegZUnitPeriod TermAsUnitPeriod(const DayDate& start, const DayDate& end) {
+  const MonthSpan span = MonthsBack(start, end);
   if (span.months >= 12) return {RegZUnit::Year, 1};
   if (span.days == 0) return {RegZUnit::Months, span.months};
-  return {RegZUnit::Days, static_cast<int>(end - start)};
+  return {RegZUnit::Days, static_cast<int>(end.day - start.day)};
 }
 
 // ---- Positions --------------------------------------------------------------------------
@@ -197,15 +201,15 @@ Position Carried(Position position) {
   return position;
 }
 
-Position PositionOf(Day start, Day day, const RegZUnitPeriod& unit, const SeriesDays& series) {
+Position PositionOf(const DayDate& start, const DayDate& flow, const RegZUnitPeriod& unit) {
   switch (unit.unit) {
     case RegZUnit::Days:
-      return Divide(day - start, unit.count);
+      return Divide(flow.day - start.day, unit.count);
     case RegZUnit::Weeks:
-      return Divide(day - start, 7 * Day{unit.count});
+      return Divide(flow.day - start.day, 7 * Day{unit.count});
     case RegZUnit::SemiMonth:
     case RegZUnit::Months: {
-      const MonthSpan span = MonthsBack(start, day, series);
+      const MonthSpan span = MonthsBack(start, flow);
       if (unit.unit == RegZUnit::Months && unit.count == 1) {
         return Carried({span.months, static_cast<long double>(span.days) / 30});
       }
@@ -213,12 +217,11 @@ Position PositionOf(Day start, Day day, const RegZUnitPeriod& unit, const Series
       return Divide(30 * Day{span.months} + span.days, perUnit);
     }
     case RegZUnit::Year: {
-      const MonthSpan span = MonthsBack(start, day, series);
+      const MonthSpan span = MonthsBack(start, flow);
       const int years = span.months / 12;
       if (span.days == 0) return {years, static_cast<long double>(span.months % 12) / 12};
-      const YearMonthDay date = DecodeDate(static_cast<TDateTime>(day));
-      const Day yearsBack = MonthsBefore(date, 12 * years, series.AnchorOf(date));
-      return Carried({years, static_cast<long double>(yearsBack - start) / kDaysPerYear});
+      const Day yearsBack = MonthsBefore(flow.date, 12 * years, flow.anchor);
+      return Carried({years, static_cast<long double>(yearsBack - start.day) / kDaysPerYear});
     }
   }
   return {};
@@ -256,40 +259,51 @@ std::pair<long double, long double> Balance(const std::vector<Term>& terms, long
       discount *= PowerOf(v, term.at.whole - reached);
       reached = term.at.whole;
     }
-    const long double simple = 1 / (1 + term.at.fraction * i);
-    const long double present = term.amount * discount * simple;
-    value += present;
-    slope -= present * (static_cast<long double>(term.at.whole) * v + term.at.fraction * simple);
+    const long double whole = static_cast<long double>(term.at.whole) * v;
+    if (term.at.fraction == 0) {
+      const long double present = term.amount * discount;
+      value += present;
+      slope -= present * whole;
+    } else {
+      const long double simple = 1 / (1 + term.at.fraction * i);
+      const long double present = term.amount * discount * simple;
+      value += present;
+      slope -= present * (whole + term.at.fraction * simple);
+    }
   }
   return {value, slope};
 }
 
-// The unit-period rate at which the terms balance, bracketed first, then by
-// Newton's method kept inside the bracket. None when no positive rate
-// balances them.
-std::optional<long double> SolveUnitRate(const std::vector<Term>& terms) {
-  long double low = 0;
-  long double high = 0.01L;
+// The unit-period rate at which the terms balance: a bracket with the
+// balance below 0 at its low end (it is balanceAtZero at 0) and above at its
+// high end, then Newton's method from the bracket's secant, kept inside the
+// bracket. None when no positive rate balances the terms.
+std::optional<long double> SolveUnitRate(const std::vector<Term>& terms,
+                                         long double balanceAtZero) {
   constexpr long double kHighest = 1e6L;
-  while (Balance(terms, high).first <= 0) {
+  long double low = 0;
+  long double lowValue = balanceAtZero;
+  long double high = 0.01L;
+  long double highValue = Balance(terms, high).first;
+  while (highValue <= 0) {
     low = high;
+    lowValue = highValue;
     high *= 2;
     if (high > kHighest) return std::nullopt;
+    highValue = Balance(terms, high).first;
   }
-  long double rate = low;
-  for (int iteration = 0; iteration < 200; ++iteration) {
+  long double rate = low - (high - low) * lowValue / (highValue - lowValue);
+  for (int iteration = 0; iteration < 100; ++iteration) {
     const auto [value, slope] = Balance(terms, rate);
-    if (value == 0) return rate;
-    if (value < 0) {
-      low = rate;
-    } else {
-      high = rate;
-    }
+    if (value == 0) break;
+    (value < 0 ? low : high) = rate;
     long double next = slope > 0 ? rate - value / slope : low;
     if (!(next > low && next < high)) next = (low + high) / 2;
     const long double step = std::fabs(next - rate);
     rate = next;
-    if (step <= 1e-15L * rate || high - low <= 1e-15L * high) break;
+    // Newton's error squares with each step: after a step of a billionth
+    // of the rate the rate is exact to what the sums can tell.
+    if (step <= 1e-9L * rate || high - low <= 1e-15L * high) break;
   }
   return rate;
 }
@@ -302,7 +316,13 @@ bool IsUnitPeriod(const Period& period, const RegZUnitPeriod& unit) {
   return unit.unit == RegZUnit::Weeks && period.days == 7 * Day{unit.count};
 }
 
-bool IsIrregular(const std::vector<RegZFlow>& advances, const std::vector<RegZFlow>& payments,
+// An advance or a payment on its day.
+struct Flow {
+  Day day = 0;
+  long double amount = 0;
+};
+
+bool IsIrregular(const std::vector<Flow>& advances, const std::vector<Flow>& payments,
                  const std::vector<Period>& paymentPeriods, const RegZUnitPeriod& unit) {
   if (advances.size() > 1) return true;
   // The first period may be odd; every later one must be a unit-period.
@@ -314,6 +334,135 @@ bool IsIrregular(const std::vector<RegZFlow>& advances, const std::vector<RegZFl
     if (payments[k].amount != payments[1].amount) return true;
   }
   return false;
+}
+
+// The scratch space of one computation, kept from one to the next: a
+// schedule of thousands of payments would otherwise allocate and free a few
+// hundred kilobytes on every keystroke, and the system would clear the
+// returned pages again every time.
+struct Workspace {
+  std::vector<Flow> advances;
+  std::vector<Flow> payments;
+  std::vector<DayDate> advanceDates;
+  std::vector<DayDate> paymentDates;
+  std::vector<Period> paymentPeriods;
+  std::vector<Period> advancePeriods;
+  std::vector<PeriodCount> counts;
+  std::vector<Term> terms;
+
+  // Empty again, keeping the room.
+  void Clear() {
+    for (auto* flows : {&advances, &payments}) flows->clear();
+    for (auto* dates : {&advanceDates, &paymentDates}) dates->clear();
+    for (auto* periods : {&paymentPeriods, &advancePeriods}) periods->clear();
+    counts.clear();
+    terms.clear();
+  }
+};
+
+Workspace& ClearedWorkspace() {
+  thread_local Workspace workspace;
+  workspace.Clear();
+  return workspace;
+}
+
+// Drops the flows of 0 and puts the rest in order of their days.
+void Tidy(std::vector<Flow>& flows) {
+  std::erase_if(flows, [](const Flow& flow) { return flow.amount == 0; });
+  auto byDay = [](const Flow& a, const Flow& b) { return a.day < b.day; };
+  if (!std::is_sorted(flows.begin(), flows.end(), byDay)) {
+    std::stable_sort(flows.begin(), flows.end(), byDay);
+  }
+}
+
+void AppendDates(const std::vector<Flow>& flows, std::vector<DayDate>& dates, SeriesDays& series) {
+  for (const Flow& flow : flows) {
+    dates.push_back({flow.day, DecodeDate(static_cast<TDateTime>(flow.day)), 0});
+    series.Add(dates.back().date);
+  }
+}
+
+void Anchor(std::vector<DayDate>& dates, const SeriesDays& series) {
+  for (DayDate& date : dates) date.anchor = series.AnchorOf(date.date);
+}
+
+// The APR of the flows in the workspace.
+RegZAPRResult Compute(Workspace& w) {
+  RegZAPRResult result;
+  Tidy(w.advances);
+  Tidy(w.payments);
+  const std::vector<Flow>& advances = w.advances;
+  const std::vector<Flow>& payments = w.payments;
+  if (advances.empty() || payments.empty()) return result;
+  if (payments.front().day < advances.front().day) return result;
+
+  long double advanced = 0;
+  long double paid = 0;
+  for (const Flow& flow : advances) advanced += flow.amount;
+  for (const Flow& flow : payments) paid += flow.amount;
+  // Sums of amounts given in cents need not be exact in binary.
+  const long double slack = 1e-9L * std::max(1.0L, advanced);
+  if (advanced <= 0 || paid < advanced - slack) return result;
+
+  // Every day decoded once; the payments' dates begin with the beginning of
+  // the term, so that their periods include the first one.
+  SeriesDays series;
+  std::vector<DayDate>& advanceDates = w.advanceDates;
+  std::vector<DayDate>& paymentDates = w.paymentDates;
+  AppendDates(advances, advanceDates, series);
+  paymentDates.push_back(advanceDates.front());
+  AppendDates(payments, paymentDates, series);
+  Anchor(advanceDates, series);
+  Anchor(paymentDates, series);
+  const DayDate& start = paymentDates.front();
+
+  std::vector<Period>& paymentPeriods = w.paymentPeriods;
+  std::vector<Period>& advancePeriods = w.advancePeriods;
+  std::vector<PeriodCount>& counts = w.counts;
+  long double totalDays = 0;
+  CountPeriods(paymentDates, paymentPeriods, counts, totalDays);
+  CountPeriods(advanceDates, advancePeriods, counts, totalDays);
+
+  const PeriodCount* common = nullptr;
+  for (const PeriodCount& count : counts) {
+    if (count.occurrences < 2 || !FitsInAYear(count.kind)) continue;
+    if (common == nullptr || count.occurrences > common->occurrences ||
+        (count.occurrences == common->occurrences && count.kind.Days() < common->kind.Days())) {
+      common = &count;
+    }
+  }
+  if (common != nullptr) {
+    result.unitPeriod = common->kind;
+  } else if (advances.size() == 1 && payments.size() == 1) {
+    if (paymentDates.back().day == start.day) return result;
+    result.unitPeriod = TermAsUnitPeriod(start, paymentDates.back());
+  } else {
+    const size_t periods = paymentPeriods.size() + advancePeriods.size();
+    if (periods == 0) return result;
+    result.unitPeriod = NearestStandardInterval(totalDays / static_cast<long double>(periods));
+  }
+  result.irregular = IsIrregular(advances, payments, paymentPeriods, result.unitPeriod);
+
+  std::vector<Term>& terms = w.terms;
+  for (size_t k = 0; k < advances.size(); ++k) {
+    terms.push_back({PositionOf(start, advanceDates[k], result.unitPeriod), advances[k].amount});
+  }
+  for (size_t k = 0; k < payments.size(); ++k) {
+    terms.push_back(
+        {PositionOf(start, paymentDates[k + 1], result.unitPeriod), -payments[k].amount});
+  }
+  std::stable_sort(terms.begin(), terms.end(),
+                   [](const Term& a, const Term& b) { return a.at.whole < b.at.whole; });
+
+  if (paid <= advanced + slack) {
+    result.defined = true;
+    return result;
+  }
+  const std::optional<long double> rate = SolveUnitRate(terms, advanced - paid);
+  if (!rate) return result;
+  result.defined = true;
+  result.apr = *rate * result.unitPeriod.PerYear() * 100;
+  return result;
 }
 
 }  // namespace
@@ -338,106 +487,32 @@ long double RegZUnitPeriod::Days() const {
   return kDaysPerYear / PerYear();
 }
 
-RegZAPRResult ComputeRegZAPR(std::vector<RegZFlow> advances, std::vector<RegZFlow> payments) {
-  RegZAPRResult result;
-  std::erase_if(payments, [](const RegZFlow& flow) { return flow.amount == 0; });
-  std::erase_if(advances, [](const RegZFlow& flow) { return flow.amount == 0; });
-  if (advances.empty() || payments.empty()) return result;
-  auto byDate = [](const RegZFlow& a, const RegZFlow& b) { return DayOf(a.date) < DayOf(b.date); };
-  std::stable_sort(advances.begin(), advances.end(), byDate);
-  std::stable_sort(payments.begin(), payments.end(), byDate);
-  const Day start = DayOf(advances.front().date);
-  if (DayOf(payments.front().date) < start) return result;
-
-  long double advanced = 0;
-  long double paid = 0;
-  for (const RegZFlow& flow : advances) advanced += flow.amount;
-  for (const RegZFlow& flow : payments) paid += flow.amount;
-  // Sums of amounts given in cents need not be exact in binary.
-  const long double slack = 1e-9L * std::max(1.0L, advanced);
-  if (advanced <= 0 || paid < advanced - slack) return result;
-
-  SeriesDays series;
-  std::vector<Day> paymentDates{start};
-  std::vector<Day> advanceDates;
-  for (const RegZFlow& flow : payments) {
-    paymentDates.push_back(DayOf(flow.date));
-    series.Add(paymentDates.back());
-  }
-  for (const RegZFlow& flow : advances) {
-    advanceDates.push_back(DayOf(flow.date));
-    series.Add(advanceDates.back());
-  }
-
-  std::vector<Period> paymentPeriods;
-  std::vector<Period> advancePeriods;
-  std::vector<PeriodCount> counts;
-  long double totalDays = 0;
-  CountPeriods(paymentDates, series, paymentPeriods, counts, totalDays);
-  CountPeriods(advanceDates, series, advancePeriods, counts, totalDays);
-
-  const PeriodCount* common = nullptr;
-  for (const PeriodCount& count : counts) {
-    if (count.occurrences < 2 || !FitsInAYear(count.kind)) continue;
-    if (common == nullptr || count.occurrences > common->occurrences ||
-        (count.occurrences == common->occurrences && count.kind.Days() < common->kind.Days())) {
-      common = &count;
-    }
-  }
-  if (common != nullptr) {
-    result.unitPeriod = common->kind;
-  } else if (advances.size() == 1 && payments.size() == 1) {
-    if (paymentDates.back() == start) return result;
-    result.unitPeriod = TermAsUnitPeriod(start, paymentDates.back(), series);
-  } else {
-    const size_t periods = paymentPeriods.size() + advancePeriods.size();
-    if (periods == 0) return result;
-    result.unitPeriod = NearestStandardInterval(totalDays / static_cast<long double>(periods));
-  }
-  result.irregular = IsIrregular(advances, payments, paymentPeriods, result.unitPeriod);
-
-  std::vector<Term> terms;
-  terms.reserve(advances.size() + payments.size());
-  for (const RegZFlow& flow : advances) {
-    terms.push_back({PositionOf(start, DayOf(flow.date), result.unitPeriod, series), flow.amount});
-  }
-  for (const RegZFlow& flow : payments) {
-    terms.push_back({PositionOf(start, DayOf(flow.date), result.unitPeriod, series), -flow.amount});
-  }
-  std::stable_sort(terms.begin(), terms.end(),
-                   [](const Term& a, const Term& b) { return a.at.whole < b.at.whole; });
-
-  if (paid <= advanced + slack) {
-    result.defined = true;
-    return result;
-  }
-  const std::optional<long double> rate = SolveUnitRate(terms);
-  if (!rate) return result;
-  result.defined = true;
-  result.apr = *rate * result.unitPeriod.PerYear() * 100;
-  return result;
+RegZAPRResult ComputeRegZAPR(const std::vector<RegZFlow>& advances,
+                             const std::vector<RegZFlow>& payments) {
+  Workspace& w = ClearedWorkspace();
+  for (const RegZFlow& flow : advances) w.advances.push_back({DayOf(flow.date), flow.amount});
+  for (const RegZFlow& flow : payments) w.payments.push_back({DayOf(flow.date), flow.amount});
+  return Compute(w);
 }
 
 RegZAPRResult RegZAPROf(const TMortgageLoan& loan) {
   if (loan.IsUndefined()) return {};
+  Workspace& w = ClearedWorkspace();
   const THistory& rows = loan.Hist();
-  std::vector<RegZFlow> advances;
-  std::vector<RegZFlow> payments;
-  payments.reserve(static_cast<size_t>(rows.Count()));
   for (int i = 0; i < rows.Count(); ++i) {
     const THistoryRow& row = *rows.Items(i);
     const bool contract = row.Flags().Contains(rtCtrDate);
     if (contract) {
-      advances.push_back({row.Date(), loan.AmountFinanced().ToReal()});
+      w.advances.push_back({DayOf(row.Date()), loan.AmountFinanced().ToReal()});
     } else if (!row.Draw().IsZero()) {
-      advances.push_back({row.Date(), row.Draw().ToReal()});
+      w.advances.push_back({DayOf(row.Date()), row.Draw().ToReal()});
     }
     const bool payoff = i == rows.Count() - 1 && !contract;
     if ((row.Flags().Contains(rtPayment) || payoff) && !row.RegularPmt().IsZero()) {
-      payments.push_back({row.Date(), row.RegularPmt().ToReal()});
+      w.payments.push_back({DayOf(row.Date()), row.RegularPmt().ToReal()});
     }
   }
-  return ComputeRegZAPR(std::move(advances), std::move(payments));
+  return Compute(w);
 }
 
 std::optional<DisclosedAPRCheck> CheckDisclosedAPR(long double disclosed,

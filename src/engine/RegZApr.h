@@ -90,7 +90,8 @@ struct RegZAPRResult {
 
 // The APR of a transaction. The flows may come in any order; payments of 0
 // are no payments.
-RegZAPRResult ComputeRegZAPR(std::vector<RegZFlow> advances, std::vector<RegZFlow> payments);
+RegZAPRResult ComputeRegZAPR(const std::vector<RegZFlow>& advances,
+                             const std::vector<RegZFlow>& payments);
 
 // The APR of a loan's schedule as it stands, without amortizing it again:
 // the amount financed on the contract-date row, any draw of a later row,
