@@ -1,13 +1,16 @@
 #include "cli/LoanOutput.h"
 
 #include <cmath>
+#include <optional>
 
 #include "cli/JsonWriter.h"
 #include "cli/PlainText.h"
+#include "document/LoanDocument.h"
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
 #include "engine/LoanCalculator.h"
 #include "engine/LoanTypes.h"
+#include "engine/RegZApr.h"
 
 namespace ozmira::cli {
 
@@ -33,6 +36,10 @@ class TMembers {
   void AddBool(const char* key, bool value) {
     json_.Key(key);
     json_.Bool(value);
+  }
+  void AddNull(const char* key) {
+    json_.Key(key);
+    json_.Null();
   }
   void AddString(const char* key, const std::string& value) {
     json_.Key(key);
@@ -72,6 +79,34 @@ void WriteInputs(TMembers& m, const TLoanCalculator& loan) {
   m.AddInteger("CompoundFrequency", loan.CompoundFrequency().AsInteger());
 }
 
+// The APR of Regulation Z (null where it is not defined), its tolerance, and
+// a document's disclosed APR checked against it (null where there is none or
+// nothing to check it against).
+void WriteRegZAPR(TMembers& m, const TLoanCalculator& loan) {
+  const RegZAPRResult regZ = RegZAPROf(loan);
+  if (regZ.defined) {
+    m.AddReal("RegZAPR", regZ.apr);
+  } else {
+    m.AddNull("RegZAPR");
+  }
+  m.AddReal("RegZTolerance", regZ.Tolerance());
+  const auto* document = dynamic_cast<const TLoanDocument*>(&loan);
+  const std::optional<long double> disclosed =
+      document != nullptr ? document->DisclosedAPR() : std::nullopt;
+  const std::optional<DisclosedAPRCheck> check =
+      disclosed ? CheckDisclosedAPR(*disclosed, regZ) : std::nullopt;
+  if (disclosed) {
+    m.AddReal("DisclosedAPR", *disclosed);
+  } else {
+    m.AddNull("DisclosedAPR");
+  }
+  if (check) {
+    m.AddBool("DisclosedAPRWithinTolerance", check->within);
+  } else {
+    m.AddNull("DisclosedAPRWithinTolerance");
+  }
+}
+
 void WriteResults(TMembers& m, const TLoanCalculator& loan) {
   m.AddReal("APR", loan.APR());
   m.AddMoney("LastPayment", loan.LastPayment());
@@ -87,6 +122,7 @@ void WriteResults(TMembers& m, const TLoanCalculator& loan) {
   m.AddReal("USRate", loan.USRate());
   m.AddBool("IsUndefined", loan.IsUndefined());
   m.AddReal("PaymentsPerYear", loan.PaymentsPerYear());
+  WriteRegZAPR(m, loan);
 }
 
 void WriteRow(TJsonWriter& json, const THistoryRow& row) {

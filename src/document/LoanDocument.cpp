@@ -1,6 +1,8 @@
 #include "document/LoanDocument.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "common/Translate.h"
@@ -25,6 +27,7 @@ class UnmodifiedAtExit {
 };
 
 const std::string kCustomerSuffix = "\\Customer";
+const std::string kDisclosedAPRKey = "DisclosedAPR";
 
 }  // namespace
 
@@ -45,11 +48,20 @@ void TLoanDocument::DataChanged() {
   TLoanCalculator::DataChanged();
 }
 
+void TLoanDocument::SetDisclosedAPR(std::optional<long double> apr) {
+  if (apr && !std::isfinite(*apr)) apr.reset();
+  if (apr == disclosedAPR_) return;
+  disclosedAPR_ = apr;
+  modified_ = true;
+  if (UpdateDepth() == 0) NotifySources();
+}
+
 void TLoanDocument::Clear() {
   BeginUpdate();
   try {
     TLoanCalculator::Clear();
     customer_->Clear();
+    disclosedAPR_.reset();
   } catch (...) {
     EndUpdate();
     modified_ = false;
@@ -69,6 +81,8 @@ void TLoanDocument::LoadFromFile(TCustomFileType& file, const std::string& secti
     TLoanCalculator::LoadFromFile(file, section);
     file.SetStatus(translate("Document", "Loading Customer Information..."));
     customer_->LoadFromFile(file, section + kCustomerSuffix);
+    const long double none = std::numeric_limits<long double>::quiet_NaN();
+    SetDisclosedAPR(file.ReadFloat(section, kDisclosedAPRKey, none));
   } catch (...) {
     EndUpdate();
     throw;
@@ -80,6 +94,10 @@ void TLoanDocument::SaveToFile(TCustomFileType& file, const std::string& section
   TLoanCalculator::SaveToFile(file, section);
   file.SetStatus(translate("Document", "Exporting Customer Information..."));
   customer_->SaveToFile(file, section + kCustomerSuffix);
+  if (disclosedAPR_) {
+    file.WriteFloat(section, kDisclosedAPRKey, translate("Document", "Disclosed APR"),
+                    *disclosedAPR_);
+  }
 }
 
 void TLoanDocument::LoadFromText(std::string_view bytes, const std::string& fileName) {

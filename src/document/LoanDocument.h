@@ -17,6 +17,7 @@
 //   [Loan\CompoundPeriod]  Value (actuarial loans only)
 //   [Settings]             DueMode, WhatToCalc
 //   [Loan\Customer]        the borrower (PersonalInformation.h)
+//   [Loan]                 DisclosedAPR (only when the document has one)
 //
 // Missing or unreadable keys never fail a load: each gives its default
 // (mostly the value held before the load; 0 for amounts, counts and the
@@ -38,6 +39,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,17 +73,28 @@ class TLoanDocument : public TLoanCalculator {
   TPersonalInformation& Customer() { return *customer_; }
   const TPersonalInformation& Customer() const { return *customer_; }
 
+  // The APR the lender discloses, in percent a year, to be checked against
+  // the Regulation Z APR (engine/RegZApr.h); none until one is entered.
+  // Nothing of the loan depends on it: a change marks the document modified
+  // and tells the sources without recomputing the loan. A value that is not
+  // finite is none.
+  const std::optional<long double>& DisclosedAPR() const { return disclosedAPR_; }
+  void SetDisclosedAPR(std::optional<long double> apr);
+
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
 
-  // A new loan (the mortgage level's Clear) with an empty borrower, in one
-  // batch; unmodified afterwards.
+  // A new loan (the mortgage level's Clear) with an empty borrower and no
+  // disclosed APR, in one batch; unmodified afterwards.
   void Clear() override;
-  // Every level's keys, then the borrower from section + "\Customer", in one
+  // Every level's keys, then the borrower from section + "\Customer" and the
+  // disclosed APR (none when the key is missing or not a number), in one
   // batch; unmodified afterwards, also when a setter raised an error (which
   // then propagates).
   void LoadFromFile(TCustomFileType& file, const std::string& section) override;
-  // Every level's keys, then the borrower into section + "\Customer".
+  // Every level's keys, then the borrower into section + "\Customer", then
+  // the disclosed APR into section when there is one. Readers that do not
+  // know its key ignore it, as they ignore every key they do not read.
   // Writes into the file object only: the caller writes the file
   // (UpdateFile) and, once it is in place, clears Modified.
   void SaveToFile(TCustomFileType& file, const std::string& section) override;
@@ -108,6 +121,7 @@ class TLoanDocument : public TLoanCalculator {
 
  private:
   std::unique_ptr<TPersonalInformation> customer_;
+  std::optional<long double> disclosedAPR_;
   bool modified_ = false;
 };
 

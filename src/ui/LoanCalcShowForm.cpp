@@ -14,12 +14,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "common/Money.h"
 #include "common/NumberText.h"
 #include "common/ScopeGuard.h"
+#include "document/LoanDocument.h"
 #include "engine/LoanCalculator.h"
+#include "engine/RegZApr.h"
 #include "settings/ProductInformation.h"
 #include "settings/RegIniFileKS.h"
 #include "ui/PmtScheduleForm.h"
@@ -204,6 +207,15 @@ void TLoanCalcShowForm::ConnectEditors() {
   });
   onText(edPFCFixed, [this](TLoanCalculator& loan) {
     loan.SetPFCFixedAmount(ParseMoney(TextOf(edPFCFixed), Money()));
+  });
+
+  // Nothing of the loan depends on the disclosed APR; empty is none.
+  onText(edDisclosedAPR, [this](TLoanCalculator& loan) {
+    auto* document = dynamic_cast<TLoanDocument*>(&loan);
+    if (document == nullptr) return;
+    const QString text = edDisclosedAPR->text().trimmed();
+    document->SetDisclosedAPR(
+        text.isEmpty() ? std::nullopt : std::optional(ParseFloat(TextOf(edDisclosedAPR), 0)));
   });
 }
 
@@ -474,6 +486,7 @@ void TLoanCalcShowForm::RefreshControls() {
   money(lastPayment_, loan.LastPayment());
   pmtsPerYear_.value->SetText(FormatFixed(loan.PaymentFrequency().PeriodsPerYear(), 2));
   apr_.value->SetText(FormatPercent(loan.APR(), 4));
+  RefreshRegZAPR(loan);
   dailyRate_.value->SetText(FormatPercent(loan.DailyRate(), 4));
   lastDate_.value->SetText(FormatDate(loan.MaturityDate()));
 
@@ -508,6 +521,41 @@ void TLoanCalcShowForm::RefreshSolveField(QLineEdit* edit, QToolButton* button,
   edit->setFocusPolicy(solved ? Qt::ClickFocus : Qt::StrongFocus);
   buttonAction->setChecked(solved);
   if (button->isChecked() != solved) button->setChecked(solved);
+}
+
+void TLoanCalcShowForm::RefreshRegZAPR(const TLoanCalculator& loan) {
+  const RegZAPRResult regZ = RegZAPROf(loan);
+  regZAPR_.value->SetText(regZ.defined ? FormatPercent(regZ.apr, 4)
+                                       : tr("not defined").toStdString());
+
+  const auto* document = dynamic_cast<const TLoanDocument*>(&loan);
+  const bool hasDisclosed = document != nullptr && document->DisclosedAPR().has_value();
+  const long double disclosed = hasDisclosed ? *document->DisclosedAPR() : 0;
+  SetEnabled(edDisclosedAPR, document != nullptr);
+  SetEnabled(lbDisclosedAPR, document != nullptr);
+  if (edDisclosedAPR != editedControl_) {
+    SetText(edDisclosedAPR, hasDisclosed ? FormatFixed(disclosed, 4) : std::string());
+  }
+
+  QString verdict;
+  bool within = false;
+  if (hasDisclosed) {
+    if (const std::optional<DisclosedAPRCheck> check = CheckDisclosedAPR(disclosed, regZ)) {
+      within = check->within;
+      const QString tolerance = regZ.irregular ? tr("1/4") : tr("1/8");
+      const QString difference = QString::fromStdString((check->difference > 0 ? "+" : "") +
+                                                        FormatFixed(check->difference, 4));
+      verdict = (within ? tr("Within %1: %2") : tr("Outside %1: %2")).arg(tolerance, difference);
+    } else {
+      verdict = tr("Nothing to check");
+    }
+  }
+  SetTextColor(lbAPRTolerance, QPalette::WindowText, within ? kWithinToleranceText : kNegativeText);
+  lbAPRTolerance->setText(verdict);
+  lbAPRTolerance->setToolTip(
+      hasDisclosed ? tr("A disclosed APR is accurate within 1/8 percentage point of the Reg Z APR, "
+                        "or 1/4 point when the transaction is irregular")
+                   : QString());
 }
 
 void TLoanCalcShowForm::RefreshMoneyOutput(OutputField& field, long long count,

@@ -154,6 +154,15 @@ class TLoanCalcShowForm : public TKSCustForm {
   QGroupBox* gbOutputParameters = nullptr;
   QLabel* lbAPR = nullptr;
   QWidget* edAPR = nullptr;
+  // Beside the APR: the APR of Regulation Z, the APR a document discloses
+  // (empty: none; only a loan document has one) and whether the disclosed
+  // one lies within the regulation's tolerance, with the difference. They
+  // show and hide with the APR field, whoever shows or hides it.
+  QLabel* lbRegZAPR = nullptr;
+  QWidget* edRegZAPR = nullptr;
+  QLabel* lbDisclosedAPR = nullptr;
+  QLineEdit* edDisclosedAPR = nullptr;
+  QLabel* lbAPRTolerance = nullptr;
 
  private:
   // One row of the output group: a label and its sunken read-only field.
@@ -199,6 +208,9 @@ class TLoanCalcShowForm : public TKSCustForm {
   static inline const QColor kOutputText = QColor(0x00, 0x00, 0x80);
   static inline const QColor kNegativeText = Qt::red;
   void RefreshMoneyOutput(OutputField& field, long long count, const std::string& text);
+  // Regulation Z's APR, the disclosed APR and the tolerance check.
+  void RefreshRegZAPR(const TLoanCalculator& loan);
+  static inline const QColor kWithinToleranceText = QColor(0x00, 0x80, 0x00);
 
   // ---- State ------------------------------------------------------------------------
 
@@ -286,6 +298,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   OutputField apr_;
   OutputField dailyRate_;
   OutputField pmtsPerYear_;
+  OutputField regZAPR_;
 
   QWidget* indicators_ = nullptr;
   QLabel* lbCalculating = nullptr;

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/LoanCalculator.h"
 #include "engine/LoanTypes.h"
@@ -55,6 +56,29 @@ constexpr int kEditLength = 10;
 QLineEdit* NewNumberEdit(QWidget* parent, const char* name) {
   return NewEdit(parent, name, kEditLength);
 }
+
+// Shows and hides widgets with another one, when that one is shown or
+// hidden itself (not when its window is).
+class VisibilityFollower : public QObject {
+ public:
+  VisibilityFollower(QWidget* leader, std::vector<QWidget*> followers)
+      : QObject(leader), followers_(std::move(followers)) {
+    leader->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+      for (QWidget* follower : followers_) {
+        follower->setVisible(event->type() == QEvent::ShowToParent);
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::vector<QWidget*> followers_;
+};
 
 }  // namespace
 
@@ -451,6 +475,22 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
   place(pmtsPerYear_, "lbPmtsPerYear", "edPmtsPerYear", 2, 2);
   lbAPR = apr_.label;
   edAPR = apr_.value;
+
+  // A line of its own below, for the APR a lender must disclose: the
+  // disclosed APR, the verdict, and Regulation Z's APR in the APR's column.
+  edDisclosedAPR = NewEdit(group, "edDisclosedAPR");
+  edDisclosedAPR->setAlignment(Qt::AlignRight);
+  lbDisclosedAPR = NewLabel(group, "lbDisclosedAPR", edDisclosedAPR);
+  grid->addWidget(lbDisclosedAPR, 3, 0);
+  grid->addWidget(edDisclosedAPR, 3, 1);
+  lbAPRTolerance = NewLabel(group, "lbAPRTolerance");
+  lbAPRTolerance->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid->addWidget(lbAPRTolerance, 3, 3, 1, 2);
+  place(regZAPR_, "lbRegZAPR", "edRegZAPR", 3, 2);
+  lbRegZAPR = regZAPR_.label;
+  edRegZAPR = regZAPR_.value;
+  new VisibilityFollower(edAPR,
+                         {lbRegZAPR, edRegZAPR, lbDisclosedAPR, edDisclosedAPR, lbAPRTolerance});
   return group;
 }
 
@@ -459,7 +499,8 @@ void TLoanCalcShowForm::SetTabOrder() {
                             edDateOf1stPmt, edIRType,       edLoanAmt,          edInterestRate,
                             edNoPmts,       edAmortizedIn,  edPeriodicPmt,      edIntYear,
                             cbBalloon,      tbBalloon,      edBalloonPos,       edBalloonPmt,
-                            cbMortgage,     edMortgageDate, edPFCAsPercent,     edPFCFixed};
+                            cbMortgage,     edMortgageDate, edPFCAsPercent,     edPFCFixed,
+                            edDisclosedAPR};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -548,6 +589,11 @@ void TLoanCalcShowForm::RetranslateUi() {
   apr_.label->setText(tr("APR"));
   dailyRate_.label->setText(tr("Daily Rate"));
   pmtsPerYear_.label->setText(tr("Pmts Per Year"));
+  regZAPR_.label->setText(tr("Reg Z APR"));
+  regZAPR_.label->setToolTip(tr("The annual percentage rate of Regulation Z (actuarial method)"));
+  lbDisclosedAPR->setText(tr("Disclosed A&PR"));
+  edDisclosedAPR->setToolTip(
+      tr("The APR you disclose, checked against the Reg Z APR; empty for none"));
 
   lbCalculating->setText(tr("Calculating..."));
   lbUndef->setText(tr("UNDEF"));

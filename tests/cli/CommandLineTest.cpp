@@ -221,10 +221,11 @@ TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {
 
   const JsonValue& results = json["results"];
   EXPECT_EQ(results.keys,
-            (std::vector<std::string>{"APR", "LastPayment", "TotalPayment", "TotalInterest",
-                                      "TotalPrincipal", "TotalPFC", "AmountFinanced",
-                                      "PrepaidInterest", "PFCPercentAmount", "MaturityDate",
-                                      "DailyRate", "USRate", "IsUndefined", "PaymentsPerYear"}));
+            (std::vector<std::string>{
+                "APR", "LastPayment", "TotalPayment", "TotalInterest", "TotalPrincipal", "TotalPFC",
+                "AmountFinanced", "PrepaidInterest", "PFCPercentAmount", "MaturityDate",
+                "DailyRate", "USRate", "IsUndefined", "PaymentsPerYear", "RegZAPR", "RegZTolerance",
+                "DisclosedAPR", "DisclosedAPRWithinTolerance"}));
   EXPECT_EQ(results["LastPayment"].text, "340.03");
   EXPECT_EQ(results["TotalPayment"].text, "1020.07");
   EXPECT_EQ(results["TotalInterest"].text, "20.07");
@@ -233,6 +234,12 @@ TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {
   // The APR with all its digits, not cut to the four of the report.
   EXPECT_TRUE(results["APR"].text.starts_with("11.9995")) << results["APR"].text;
   EXPECT_GT(results["APR"].text.size(), 12u) << results["APR"].text;
+  // Regulation Z's APR of 340.02, 340.02 and 340.03 a month for 1000:
+  // 12.0021256544 % a year.
+  EXPECT_TRUE(results["RegZAPR"].text.starts_with("12.00212565")) << results["RegZAPR"].text;
+  EXPECT_EQ(results["RegZTolerance"].text, "0.125");
+  EXPECT_EQ(results["DisclosedAPR"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(results["DisclosedAPRWithinTolerance"].kind, JsonValue::Kind::Null);
 
   const JsonValue& rows = json["rows"];
   ASSERT_EQ(rows.items.size(), 4u);
@@ -248,6 +255,29 @@ TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {
                                                     "Balance", "PrincipalPaid", "InterestPaid",
                                                     "InterestNotCollected", "EscrowPayment"}))
       << "a row without its own rate has no Rate";
+}
+
+TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedAPR) {
+  // The APR of Regulation Z is 12.0021 % (above), the tolerance 1/8 point.
+  struct Case {
+    const char* stored;
+    bool within;
+  };
+  const Case cases[] = {{"12.125", true}, {"12.13", false}, {"11.88", true}, {"11.87", false}};
+  for (const Case& c : cases) {
+    std::string text = kSmallLoan;
+    text.insert(text.find("PFCPercent=0\r\n") + 14,
+                std::string("DisclosedAPR=") + c.stored + "\r\n");
+    const std::string name = PathOf("disclosed.ozp");
+    WriteBytes(name, text);
+    const CliRun run = Cli({"calc", name, "--format=json"});
+    ExpectSuccess(run);
+    const JsonValue json = JsonReader::Parse(run.out);
+    const JsonValue& results = json["results"];
+    EXPECT_EQ(results["DisclosedAPR"].text, c.stored);
+    EXPECT_EQ(results["DisclosedAPRWithinTolerance"].kind, JsonValue::Kind::Bool);
+    EXPECT_EQ(results["DisclosedAPRWithinTolerance"].boolean, c.within) << c.stored;
+  }
 }
 
 // ---- Options ---------------------------------------------------------------------

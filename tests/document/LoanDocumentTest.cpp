@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/Exceptions.h"
@@ -124,6 +126,52 @@ TEST_F(LoanDocumentTest, LoanEditModifiesAndClearAndLoadReset) {
   EXPECT_FALSE(doc_.Modified());
   EXPECT_EQ(doc_.LoanAmount(), Amount(5000));
   EXPECT_EQ(source.count, 1);  // one load, one notification
+}
+
+// The disclosed APR belongs to the document, not to the loan: entering it
+// recomputes nothing. Its key sits in the base section beside the keys that
+// older program versions read and disturbs none of them.
+TEST_F(LoanDocumentTest, DisclosedAPRIsAKeyOfItsOwnThatLoadsAndSavesAlone) {
+  doc_.SetLoanAmount(Amount(5000));
+  doc_.SetModified(false);
+  const std::string without = doc_.SaveToText();
+  CountingSource source(&doc_);
+  source.count = 0;
+  const std::int64_t passes = doc_.Passes();
+  doc_.SetDisclosedAPR(6.125L);
+  EXPECT_TRUE(doc_.Modified());
+  EXPECT_EQ(source.count, 1);
+  EXPECT_EQ(doc_.Passes(), passes) << "no recomputation";
+  doc_.SetDisclosedAPR(6.125L);
+  EXPECT_EQ(source.count, 1) << "the value it has";
+
+  const std::string with = doc_.SaveToText();
+  const std::string line = "DisclosedAPR=6.125\r\n";
+  ASSERT_NE(with.find("[Loan]\r\n"), std::string::npos);
+  ASSERT_NE(with.find(line), std::string::npos) << with;
+  EXPECT_LT(with.find("[Loan]\r\n"), with.find(line));
+  EXPECT_LT(with.find(line), with.find("\r\n[", with.find("[Loan]\r\n"))) << "in the base section";
+  std::string withoutTheLine = with;
+  withoutTheLine.erase(withoutTheLine.find(line), line.size());
+  EXPECT_EQ(withoutTheLine, without) << "every other key as before";
+
+  // Loaded, the key gives the value back and changes nothing else.
+  doc_.Clear();
+  EXPECT_FALSE(doc_.DisclosedAPR().has_value());
+  doc_.LoadFromText(with);
+  EXPECT_EQ(doc_.DisclosedAPR(), std::optional<long double>(6.125L));
+  EXPECT_EQ(doc_.SaveToText(), with);
+  EXPECT_TRUE(doc_.LastLoadProblems().empty());
+  EXPECT_FALSE(doc_.Modified());
+
+  // A document without the key, or with a value that is no number, has none.
+  doc_.LoadFromText(without);
+  EXPECT_FALSE(doc_.DisclosedAPR().has_value());
+  EXPECT_EQ(doc_.SaveToText(), without);
+  std::string unreadable = with;
+  unreadable.replace(unreadable.find("6.125"), 5, "abc");
+  doc_.LoadFromText(unreadable);
+  EXPECT_FALSE(doc_.DisclosedAPR().has_value());
 }
 
 // Found by fuzzing: a document whose rate makes the prepaid interest too

@@ -17,6 +17,7 @@
 #include "common/Money.h"
 #include "common/NumberText.h"
 #include "common/RegionalSettings.h"
+#include "document/LoanDocument.h"
 #include "engine/LoanCalculator.h"
 #include "engine/LoanSource.h"
 #include "settings/RegIniFileKS.h"
@@ -33,8 +34,9 @@ Q_DECLARE_METATYPE(TWhatToCalc)
 
 namespace {
 
-std::unique_ptr<TLoanCalculator> WorkedLoan() {
-  auto loan = std::make_unique<TLoanCalculator>();
+template <class Loan = TLoanCalculator>
+std::unique_ptr<Loan> WorkedLoan() {
+  auto loan = std::make_unique<Loan>();
   loan->SetAccumulateCents(false);
   loan->BeginUpdate();
   loan->SetRateYear(iy360US);
@@ -109,6 +111,9 @@ class LoanCalcShowFormTest : public QObject {
   void scheduleWindowFirstAppearsBelowItsOwnerInsideTheScreen();
   void typedDateBecomesExactlyThatDate_data();
   void typedDateBecomesExactlyThatDate();
+  void regZAPRFollowsEveryKeystrokeAndTheAPRField();
+  void disclosedAPRIsCheckedAgainstTheTolerance_data();
+  void disclosedAPRIsCheckedAgainstTheTolerance();
 
  private:
   template <class T>
@@ -633,6 +638,85 @@ void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate() {
     QVERIFY2(boxes_->Messages().last().contains(typed), qPrintable(boxes_->Messages().last()));
     QCOMPARE(edit->date(), QDate(1899, 12, 30).addDays(static_cast<qint64>(before)));
   }
+}
+
+// The worked loan's payments (11 of 888.49, then 888.47) give Regulation Z's
+// APR 12.000115 %; with 200 of finance charges, 15.854644 %.
+void LoanCalcShowFormTest::regZAPRFollowsEveryKeystrokeAndTheAPRField() {
+  QCOMPARE(ResultText("edRegZAPR"), QStringLiteral("12.0001 %"));
+  auto* fixed = Find<QLineEdit>("edPFCFixed");
+  Retype(fixed, QStringLiteral("200"));
+  QCOMPARE(ResultText("edRegZAPR"), QStringLiteral("15.8546 %"));
+  // More financed than all the payments repay.
+  Retype(fixed, QStringLiteral("-1000"));
+  QCOMPARE(ResultText("edRegZAPR"), QStringLiteral("not defined"));
+
+  // Only a loan document has a disclosed APR.
+  QVERIFY(!Find<QLineEdit>("edDisclosedAPR")->isEnabled());
+
+  // Whoever hides the APR hides the Reg Z APR and the check with it.
+  const char* const beside[] = {"lbRegZAPR", "edRegZAPR", "lbDisclosedAPR", "edDisclosedAPR",
+                                "lbAPRTolerance"};
+  Find<QWidget>("edAPR")->hide();
+  for (const char* name : beside) QVERIFY2(Find<QWidget>(name)->isHidden(), name);
+  Find<QWidget>("edAPR")->show();
+  for (const char* name : beside) QVERIFY2(!Find<QWidget>(name)->isHidden(), name);
+}
+
+void LoanCalcShowFormTest::disclosedAPRIsCheckedAgainstTheTolerance_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("balloonBetween");
+  QTest::addColumn<QString>("verdict");
+  QTest::addColumn<bool>("within");
+  // Regulation Z's APR is 12.000115 % (above).
+  QTest::newRow("1/8 above, inside") << "12.1" << false << "Within 1/8: +0.0999" << true;
+  QTest::newRow("1/8 above, outside") << "12.13" << false << "Outside 1/8: +0.1299" << false;
+  QTest::newRow("1/8 below, inside") << "11.88" << false << "Within 1/8: -0.1201" << true;
+  QTest::newRow("1/8 below, outside") << "11.87" << false << "Outside 1/8: -0.1301" << false;
+  // A balloon between the payments makes the transaction irregular.
+  QTest::newRow("1/4, inside") << "12.2" << true << "Within 1/4: +0." << true;
+  QTest::newRow("1/4, outside") << "12.3" << true << "Outside 1/4: +0." << false;
+  QTest::newRow("none") << "" << false << "" << true;
+}
+
+void LoanCalcShowFormTest::disclosedAPRIsCheckedAgainstTheTolerance() {
+  QFETCH(QString, typed);
+  QFETCH(bool, balloonBetween);
+  QFETCH(QString, verdict);
+  QFETCH(bool, within);
+  form_->AttachLoan(WorkedLoan<TDocWrapper>());
+  auto& document = static_cast<TLoanDocument&>(Loan());
+  if (balloonBetween) {
+    InBatch(document, [&] {
+      document.SetBalloon(true);
+      document.SetBalloonPos(6);
+      document.SetBalloonAmount(Money::FromReal(3000));
+      document.SetState(lsConstruction);
+    });
+    document.Calculate();
+  }
+  document.SetDisclosedAPR(9.5L);
+  document.SetModified(false);
+
+  auto* edit = Find<QLineEdit>("edDisclosedAPR");
+  QVERIFY(edit->isEnabled());
+  QCOMPARE(edit->text(), QStringLiteral("9.5000"));
+  Retype(edit, typed);
+  QCOMPARE(edit->text(), typed);
+  QCOMPARE(document.DisclosedAPR().has_value(), !typed.isEmpty());
+  if (!typed.isEmpty()) QCOMPARE(static_cast<double>(*document.DisclosedAPR()), typed.toDouble());
+  QVERIFY(document.Modified());
+  auto* label = Find<QLabel>("lbAPRTolerance");
+  if (verdict.isEmpty()) {
+    QVERIFY2(label->text().isEmpty(), qPrintable(label->text()));
+  } else {
+    QVERIFY2(label->text().startsWith(verdict), qPrintable(label->text()));
+  }
+  if (!typed.isEmpty()) {
+    QCOMPARE(label->palette().color(QPalette::WindowText),
+             within ? QColor(0, 0x80, 0) : QColor(Qt::red));
+  }
+  QVERIFY(boxes_->Messages().isEmpty());
 }
 
 QTEST_MAIN(LoanCalcShowFormTest)
