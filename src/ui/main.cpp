@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "charts/ChartsCommand.h"
 #include "common/RegionalSettings.h"
 #include "common/Translate.h"
 #include "help/AboutBox.h"
@@ -14,6 +15,7 @@
 #include "settings/RegistryStore.h"
 #include "ui/CreateMainWindow.h"
 #include "ui/KSCustForm.h"
+#include "ui/LoanCalcShowForm.h"
 #include "ui/common/AppProduct.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/platform/CommandLine.h"
@@ -83,6 +85,10 @@ int main(int argc, char* argv[]) {
     // The window goes while the product still exists: it saves its
     // placement into the product's key.
     std::unique_ptr<TKSCustForm> window = CreateMainWindow();
+    // The charts stand above the windows' layer: they join the window here.
+    if (auto* calculator = dynamic_cast<TLoanCalcShowForm*>(window.get())) {
+      InstallChartsWindow(*calculator);
+    }
     StartUpdateCheck(window.get());  // ends with the window
     window->show();
     status = QApplication::exec();
