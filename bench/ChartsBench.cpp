@@ -10,7 +10,9 @@
 // Arguments: payments (360, 4095); page (0 balance with both curves, 1 the
 // yearly bars, 2 the interest paid); jump (0: the last digit changes, the
 // usual keystroke; 1: the first digit changes between 1 and 2, which moves
-// the what-if's answer far, so the twin solves from scratch).
+// the what-if's answer far); extra (per payment: 100, or 1 for a twin
+// nearly as long as a 4095-payment loan); balloon (1: a balloon of 50000
+// at the last payment, for which the twin takes the engine's full solve).
 //
 // Counters, per keystroke:
 //   closed_ms   the keystroke with the charts closed
@@ -48,7 +50,7 @@ double ThreadSeconds() {
 }
 
 // 250000 at 7.5 % from 1 January 2024, monthly, solving for the payment.
-std::unique_ptr<TLoanCalculator> NewLoan(int noPmts) {
+std::unique_ptr<TLoanCalculator> NewLoan(int noPmts, bool balloon) {
   auto loan = std::make_unique<TLoanCalculator>();
   loan->BeginUpdate();
   loan->SetAccumulateCents(false);
@@ -58,6 +60,11 @@ std::unique_ptr<TLoanCalculator> NewLoan(int noPmts) {
   loan->SetRate(7.5);
   loan->SetNoPmts(noPmts);
   loan->SetWhatToCalc(sfPayment);
+  if (balloon) {
+    loan->SetBalloon(true);
+    loan->SetBalloonAmount(Money::FromReal(50000));
+    loan->SetBalloonPos(noPmts);
+  }
   loan->EndUpdate();
   loan->Calculate();
   return loan;
@@ -75,14 +82,14 @@ void TypeDigit(QLineEdit* edit, int position, char digit) {
 }
 
 struct Calculator {
-  Calculator(int noPmts, bool charts, int page) {
-    form.AttachLoan(NewLoan(noPmts));
+  Calculator(int noPmts, bool charts, int page, const QString& extra, bool balloon) {
+    form.AttachLoan(NewLoan(noPmts, balloon));
     command = InstallChartsWindow(form);
     form.show();
     if (charts) {
       command->SetChartsVisible(true);
       command->Form()->ShowPage(static_cast<ChartsForm::ChartPage>(page));
-      command->Form()->ExtraEdit()->setText(QStringLiteral("100"));
+      command->Form()->ExtraEdit()->setText(extra);
     }
     amount = form.findChild<QLineEdit*>(QStringLiteral("edLoanAmt"));
     amount->setFocus();
@@ -107,9 +114,11 @@ void BM_ChartsKeystroke(benchmark::State& state) {
   const int noPmts = static_cast<int>(state.range(0));
   const int page = static_cast<int>(state.range(1));
   const bool jump = state.range(2) != 0;
+  const QString extra = QString::number(state.range(3));
+  const bool balloon = state.range(4) != 0;
 
-  Calculator closed(noPmts, false, page);
-  Calculator open(noPmts, true, page);
+  Calculator closed(noPmts, false, page, extra, balloon);
+  Calculator open(noPmts, true, page, extra, balloon);
   ChartsForm& charts = *open.command->Form();
   const int refreshesBefore = charts.Refreshes();
 
@@ -140,15 +149,18 @@ void BM_ChartsKeystroke(benchmark::State& state) {
   state.counters["twin_passes"] = static_cast<double>(charts.WhatIfTwin().Passes());
 }
 BENCHMARK(BM_ChartsKeystroke)
-    ->ArgNames({"payments", "page", "jump"})
-    ->Args({360, 0, 0})
-    ->Args({4095, 0, 0})
-    ->Args({360, 1, 0})
-    ->Args({4095, 1, 0})
-    ->Args({360, 2, 0})
-    ->Args({4095, 2, 0})
-    ->Args({360, 0, 1})
-    ->Args({4095, 0, 1})
+    ->ArgNames({"payments", "page", "jump", "extra", "balloon"})
+    ->Args({360, 0, 0, 100, 0})
+    ->Args({4095, 0, 0, 100, 0})
+    ->Args({4095, 0, 0, 1, 0})
+    ->Args({360, 1, 0, 100, 0})
+    ->Args({4095, 1, 0, 100, 0})
+    ->Args({360, 2, 0, 100, 0})
+    ->Args({4095, 2, 0, 100, 0})
+    ->Args({360, 0, 1, 100, 0})
+    ->Args({4095, 0, 1, 100, 0})
+    ->Args({360, 0, 0, 100, 1})
+    ->Args({4095, 0, 0, 100, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

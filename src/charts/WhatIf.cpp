@@ -1,6 +1,7 @@
 #include "charts/WhatIf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "common/ErrorDisplay.h"
@@ -16,8 +17,6 @@ namespace {
 
 // The key of the periodic payment in a loan's file form.
 constexpr const char* kPaymentKey = "PeriodicPmt";
-// How far from the last answer the twin looks before it solves afresh.
-constexpr int kNearSteps = 3;
 
 // Messages the engine shows while the twin computes are the twin's problem,
 // not the user's: the loan shows its own.
@@ -119,56 +118,96 @@ void WhatIf::Solve(TStdFile& file, int loanPayments) {
   // A new loan each time: read into a fresh loan, the file gives exactly
   // the copy a document would, with nothing left over from the last one.
   auto twin = std::make_unique<TwinLoan>();
-  // The last answer is checked from above: one count more must leave
-  // nothing to pay at the end, the answer itself something. Not with a
-  // balloon: a count below the balloon's position pulls the balloon along,
-  // so its answer depends on every count tried on the way, and only the
-  // full solve tries the same ones as any other copy of the loan.
-  int start = 0;
+  // Not with a balloon: a count below the balloon's position pulls the
+  // balloon along, so the answer depends on every count tried on the way,
+  // and only the full solve tries the same ones as any other copy.
+  int guess = -1;
+  int estimate = 0;
   InBatch(*twin, [&] {
     twin->LoadFromFile(file, kLoanSection);
     twin->SetWhatToCalc(sfNoPmts);
     twin->SetState(lsConstruction);
-    if (lastAnswer_ > 0 && !twin->Balloon()) {
-      start = std::min(lastAnswer_ + 1, TLoanGenerator::kMaxPayments);
-      twin->SetNoPmts(start);
-    }
+    if (twin->Balloon() || twin->LoanAmount() <= Money() || twin->Payment() <= Money()) return;
+    // The annuity count misses the answer by about as much as it did last
+    // time: the dates, the interest year and prepaid interest change
+    // little from one keystroke to the next.
+    estimate = AnnuityCount(*twin);
+    guess = lastAnswer_ > 0 ? estimate + (lastAnswer_ - lastEstimate_) : estimate;
+    guess = std::clamp(guess, 0, TLoanGenerator::kMaxPayments);
+    // The first look is one count above the guess: when the guess is the
+    // answer, that count leaves nothing to pay at the end, and one step
+    // down settles it.
+    twin->SetNoPmts(std::min(guess + 1, TLoanGenerator::kMaxPayments));
   });
   twin_ = std::move(twin);
   lastAnswer_ = 0;
-  const bool settled = start > 0 && twin_->LoanAmount() > Money() && twin_->Payment() > Money() &&
-                       HoldingNotify(*twin_, [&] { return SettleNear(); });
-  if (!settled) twin_->Calculate();
-  lastAnswer_ = twin_->NoPmts();
+  if (guess < 0) {
+    // Nothing to learn from for the next guess.
+    twin_->Calculate();
+  } else {
+    HoldingNotify(*twin_, [&] { SearchFromHere(); });
+    lastAnswer_ = twin_->NoPmts();
+    lastEstimate_ = estimate;
+  }
   // Paying more never makes the loan run longer than it does.
   if (twin_->NoPmts() > loanPayments) twin_->SetNoPmts(loanPayments);
 }
 
-bool WhatIf::SettleNear() {
-  // Looks a few counts up or down from the present one for the count where
-  // the last payment turns from positive to nothing or less: the largest
-  // count whose last payment is still positive.
+int WhatIf::AnnuityCount(const TLoanCalculator& loan) {
+  // The count of level payments that repay the amount at the periodic
+  // rate; the largest count when the payment never does.
+  const long double perYear = loan.PaymentFrequency().PeriodsPerYear();
+  const long double i = loan.Rate() / 100 / perYear;
+  const long double amount = loan.LoanAmount().ToReal();
+  const long double payment = loan.Payment().ToReal();
+  long double count =
+      i > 0 ? -std::log(1 - i * amount / payment) / std::log(1 + i) : amount / payment;
+  if (!std::isfinite(count) || count > TLoanGenerator::kMaxPayments) {
+    return TLoanGenerator::kMaxPayments;
+  }
+  return static_cast<int>(std::lround(std::max(count, 0.0L)));
+}
+
+void WhatIf::SearchFromHere() {
+  // The largest count whose last payment is still positive: where the last
+  // payment turns from positive to nothing or less. More payments of the
+  // same amount leave less for the last one, so the turn lies above the
+  // present count when its last payment is positive and below otherwise.
+  // Steps of 1, 2, 4... away from the present count find two counts around
+  // the turn, halving the gap between them finds it.
   TwinLoan& twin = *twin_;
   const Money zero;
-  if (twin.LastPayment() > zero) {
-    for (int step = 0; step < kNearSteps; ++step) {
-      const int count = twin.NoPmts();
-      if (count >= TLoanGenerator::kMaxPayments) return true;
-      twin.SetNoPmts(count + 1);
-      if (twin.LastPayment() <= zero) {
-        twin.SetNoPmts(count);
-        return true;
-      }
+  auto pays = [&](int count) {
+    if (twin.NoPmts() != count) twin.SetNoPmts(count);
+    return twin.LastPayment() > zero;
+  };
+  const int start = twin.NoPmts();
+  int low = start;   // its last payment is positive
+  int high = start;  // its last payment is not
+  if (pays(start)) {
+    for (int step = 1;; step *= 2) {
+      if (low >= TLoanGenerator::kMaxPayments) return;
+      high = std::min(start + step, TLoanGenerator::kMaxPayments);
+      if (!pays(high)) break;
+      low = high;
     }
-    return false;
+  } else {
+    for (int step = 1;; step *= 2) {
+      if (high <= 0) return;
+      low = std::max(start - step, 0);
+      if (pays(low)) break;
+      high = low;
+    }
   }
-  for (int step = 0; step < kNearSteps; ++step) {
-    const int count = twin.NoPmts();
-    if (count <= 0) return true;
-    twin.SetNoPmts(count - 1);
-    if (twin.LastPayment() > zero) return true;
+  while (high - low > 1) {
+    const int middle = low + (high - low) / 2;
+    if (pays(middle)) {
+      low = middle;
+    } else {
+      high = middle;
+    }
   }
-  return false;
+  if (twin.NoPmts() != low) twin.SetNoPmts(low);
 }
 
 }  // namespace ozmira

@@ -17,15 +17,17 @@
 //     loan's count; its last payment then carries what is left, as the
 //     loan's own last payment does.
 //
-// Solving from scratch costs a dozen passes over the schedule; on every
-// keystroke the previous answer is usually still the answer, or next to
-// it. So the twin first tries the count it found last time and its
-// neighbours, which settles in two or three passes, and falls back to the
-// full solve otherwise. Either way the answer is the largest count whose
-// last payment is still positive. A loan with a balloon always takes the
-// full solve: a count tried below the balloon's position moves the balloon
-// with it, so the answer depends on the counts tried. The twin never
-// computes an APR.
+// The engine's solve for the count starts from scratch: a dozen and more
+// passes over the schedule. The twin starts where the answer most likely
+// is: the annuity count of its terms, corrected by how far that count
+// missed last time. Usually that is the answer or next to it, and two or
+// three passes settle it; otherwise steps of growing size and halving find
+// it. The answer is the engine's: the largest count whose last payment is
+// still positive (more payments of the same amount leave less for the last
+// one), or the largest count of all for a payment that never repays.
+// A loan with a balloon takes the engine's solve: a count tried below the
+// balloon's position moves the balloon with it, so the answer depends on
+// the counts tried on the way. The twin never computes an APR.
 //
 // Qt-free, so that it is tested without windows.
 #pragma once
@@ -79,7 +81,8 @@ class WhatIf {
  private:
   class TwinLoan;
   void Solve(TStdFile& file, int loanPayments);
-  bool SettleNear();
+  void SearchFromHere();
+  static int AnnuityCount(const TLoanCalculator& loan);
 
   std::unique_ptr<TwinLoan> twin_;
   // The loan's file form and the extra of the last update.
@@ -88,8 +91,10 @@ class WhatIf {
   bool hasTwin_ = false;
   std::string problem_;
   WhatIfFigures figures_;
-  // The twin's answer of the last solve, where the next one starts (0: none).
+  // The twin's answer of the last solve (0: none) and the annuity count of
+  // its terms: where the next solve starts looking.
   int lastAnswer_ = 0;
+  int lastEstimate_ = 0;
 };
 
 }  // namespace ozmira

@@ -130,10 +130,11 @@ std::string Example(const std::string& name) {
   return ReadText(fs::path(OZMIRA_EXAMPLES_DIR) / name);
 }
 
-// The examples cover a plain loan, a balloon, a mortgage with prepaid
-// interest and charges, and an actuarial loan. Small steps of the extra
-// take the twin's short path from its last answer (down and up: 102.50 to
-// 80 adds two payments), large ones its full solve; the twin object is shared by all rows, as the
+// The examples cover a plain loan, a balloon (always the engine's solve), a
+// mortgage with prepaid interest and charges, and an actuarial loan. The
+// twin starts its search from its last answer; small steps of the extra
+// (down and up: 102.50 to 80 adds two payments) settle next to it, large
+// ones search further. The twin object is shared by all rows, as the
 // window shares it over keystrokes, and a fresh one must agree.
 TEST_F(WhatIfTest, FiguresEqualTheCommandLineOnARaisedCopy) {
   ScopedRegionalSettings us(RegionalSettings::UnitedStates());
@@ -187,9 +188,9 @@ TEST_F(WhatIfTest, FiguresEqualTheCommandLineOnARaisedCopy) {
       SCOPED_TRACE("a new twin");
       ExpectSameAsCli(fresh, document, cli);
     }
-    // A small step from the last answer settles near it, in fewer passes.
+    // After a small step the twin settles in two or three passes.
     if (c.nearLast) {
-      EXPECT_LT(shared.Passes(), fresh.Passes());
+      EXPECT_LE(shared.Passes(), 3);
     }
     EXPECT_GE(shared.Figures().paymentsSaved, 0);
     EXPECT_GE(shared.Figures().interestSaved, Money());
