@@ -259,11 +259,11 @@ void ChartsForm::RetranslateUi() {
   pages_->setTabText(kYearsPage, tr("Principal and Interest per Year"));
   pages_->setTabText(kInterestPage, tr("Interest Paid"));
   page_[kBalancePage].x->setTitleText(tr("Payment date"));
-  page_[kBalancePage].y->setTitleText(tr("Balance after the payment"));
+  page_[kBalancePage].y->setTitleText(tr("Balance"));
   page_[kYearsPage].x->setTitleText(tr("Fiscal year"));
   page_[kYearsPage].y->setTitleText(tr("Paid in the year"));
   page_[kInterestPage].x->setTitleText(tr("Payment date"));
-  page_[kInterestPage].y->setTitleText(tr("Interest paid so far"));
+  page_[kInterestPage].y->setTitleText(tr("Interest paid"));
   balance_->setName(tr("Balance"));
   principalSet_->setLabel(tr("Principal"));
   interestSet_->setLabel(tr("Interest"));

@@ -151,7 +151,6 @@ void ChartsFormTest::chartsHoldThePaymentsAndTheYearlyTotals() {
 }
 
 void ChartsFormTest::axesReadInTheRegionalSettings() {
-  ScopedProduct product;
   struct Case {
     RegionalSettings settings;
     QString money;  // a mark of the balance axis
@@ -162,8 +161,10 @@ void ChartsFormTest::axesReadInTheRegionalSettings() {
       {RegionalSettings::Germany(), QString::fromUtf8("200.000 €"), QStringLiteral("01.01.2025")},
   };
   for (const Case& c : cases) {
-    ScopedRegionalSettings regional(c.settings);
+    ScopedProduct product;  // the charts come up closed
+    // The example is written with U.S. numbers.
     Calculator calc("mortgage-pfc.ozp");
+    ScopedRegionalSettings regional(c.settings);
     ChartsForm* charts = calc.ShowCharts();
     const QStringList money = charts->YAxis(ChartsForm::kBalancePage)->categoriesLabels();
     const QStringList dates = charts->XAxis(ChartsForm::kBalancePage)->categoriesLabels();
