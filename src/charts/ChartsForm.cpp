@@ -338,9 +338,12 @@ void ChartsForm::Refresh() {
   if (isHidden()) return;
   ++refreshes_;
 
-  data_ = loan != nullptr ? ChartDataOf(*loan) : LoanChartData();
   if (loan != nullptr) {
+    data_ = ChartDataOf(*loan);
     whatIf_.Update(*loan, extraProblem_.isEmpty() ? extra_ : Money());
+  } else {
+    data_ = LoanChartData();
+    whatIf_.Reset();
   }
   UpdateFigures();
   for (Page& page : page_) page.stale = true;

@@ -60,6 +60,17 @@ long long WhatIf::Passes() const {
   return twin_ != nullptr ? static_cast<long long>(twin_->Passes()) : 0;
 }
 
+void WhatIf::Reset() {
+  twin_.reset();
+  lastTerms_.clear();
+  lastExtra_ = Money();
+  hasTwin_ = false;
+  problem_.clear();
+  figures_ = WhatIfFigures();
+  lastAnswer_ = 0;
+  lastEstimate_ = 0;
+}
+
 bool WhatIf::Update(TLoanCalculator& loan, Money extra) {
   const bool hadTwin = hasTwin_;
   const WhatIfFigures before = figures_;

@@ -66,6 +66,9 @@ class WhatIf {
   // has no twin. Answers whether the twin (and so Figures) changed.
   bool Update(TLoanCalculator& loan, Money extra);
 
+  // No twin, nothing remembered: as new.
+  void Reset();
+
   // There is a twin and it was solved.
   bool HasTwin() const { return hasTwin_; }
   // Why there is no twin after a failure (the engine's message); empty when
