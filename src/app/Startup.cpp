@@ -8,6 +8,7 @@
 
 #include "app/MainProForm.h"
 #include "app/ThatProduct.h"
+#include "charts/ChartsCommand.h"
 #include "common/RegionalSettings.h"
 #include "common/Translate.h"
 #include "document/FileTypeDef.h"
@@ -49,6 +50,7 @@ void InitializeModules() {
 // The window and what lives with it, from creation to the end of the loop.
 int RunMainWindow(const QStringList& arguments) {
   auto window = std::make_unique<TMainForm>();
+  InstallChartsWindow(*window);  // before the first show, which restores the charts
   window->OpenStartupDocument(DocumentArgument(arguments));
   StartUpdateCheck(window.get());  // ends with the window
   window->show();

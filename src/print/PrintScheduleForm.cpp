@@ -349,13 +349,14 @@ void TPrintSchSmallForm::BuildSchedule() {
   totals.Frame().top = true;
   totals_ = AddColumnLabels(totals, 0.8, kTotalsFont);
   totals.BeforePrint = [this] {
+    const FiscalYear& year = CurrentYear();
     totals_[0]->SetText(tr("Totals for"));
-    totals_[1]->SetText(QString::number(groupYear_));
-    ShowSignedMoney(*totals_[2], yearBalance_);
-    ShowSignedMoney(*totals_[3], yearPayments_);
-    ShowSignedMoney(*totals_[4], yearPrincipal_);
-    ShowSignedMoney(*totals_[5], yearInterest_);
-    ShowSignedMoney(*totals_[6], yearNotCollected_);
+    totals_[1]->SetText(QString::number(year.year));
+    ShowSignedMoney(*totals_[2], year.balance);
+    ShowSignedMoney(*totals_[3], year.payments);
+    ShowSignedMoney(*totals_[4], year.principal);
+    ShowSignedMoney(*totals_[5], year.interest);
+    ShowSignedMoney(*totals_[6], year.notCollected);
     return true;
   };
 }
@@ -385,26 +386,24 @@ void TPrintSchSmallForm::BeforeReport() {
       const THistoryRow* row = history.Items(i);
       if (row->Flags().Contains(rtPayment)) paymentRows_.push_back(row);
     }
+    years_ = GroupByFiscalYear(*loan, paymentRows_);
+  } else {
+    years_.clear();
   }
   rowCounter_ = 1;
-}
-
-int TPrintSchSmallForm::FiscalYearOfRow(int n) const {
-  return Loan()->FiscalYearOf(PaymentRow(n).Date());
+  nextYear_ = 0;
 }
 
 bool TPrintSchSmallForm::NextGroup() {
-  if (rowCounter_ > static_cast<int>(paymentRows_.size())) return false;
-  groupYear_ = static_cast<std::uint16_t>(FiscalYearOfRow(rowCounter_));
-  yearBalance_ = yearPayments_ = yearPrincipal_ = yearInterest_ = yearNotCollected_ = Money();
+  if (nextYear_ >= years_.size()) return false;
+  ++nextYear_;
   return true;
 }
 
 bool TPrintSchSmallForm::NextLine() {
-  if (rowCounter_ > static_cast<int>(paymentRows_.size()) ||
-      FiscalYearOfRow(rowCounter_) != groupYear_) {
-    return false;
-  }
+  if (nextYear_ == 0) return false;
+  const FiscalYear& year = CurrentYear();
+  if (rowCounter_ > year.first + year.count) return false;
   const THistoryRow& row = PaymentRow(rowCounter_);
   line_[0]->SetText(QString::number(rowCounter_));
   line_[1]->SetText(DateText(row.Date()));
@@ -414,11 +413,6 @@ bool TPrintSchSmallForm::NextLine() {
   ShowSignedMoney(*line_[5], row.InterestPaid());
   ShowSignedMoney(*line_[6], row.InterestNotCollected());
 
-  yearBalance_ = row.Balance();
-  yearPayments_ += row.RegularPmt();
-  yearPrincipal_ += row.PrincipalPaid();
-  yearInterest_ += row.InterestPaid();
-  yearNotCollected_ = row.InterestNotCollected();
   ++rowCounter_;
   return true;
 }

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "common/Money.h"
+#include "engine/FiscalYears.h"
 #include "print/Report.h"
 #include "print/ReportLoanLink.h"
 
@@ -141,13 +142,15 @@ class TPrintSchSmallForm : public TPrintLoanSchForm {
   bool NextGroup();
   bool NextLine();
   const THistoryRow& PaymentRow(int n) const { return *paymentRows_[static_cast<size_t>(n - 1)]; }
-  int FiscalYearOfRow(int n) const;
+  // The fiscal year being printed (NextGroup opened it).
+  const FiscalYear& CurrentYear() const { return years_[nextYear_ - 1]; }
 
   // Payment rows 1..NoPmts (fewer when the history holds fewer).
   std::vector<const THistoryRow*> paymentRows_;
+  // Their fiscal years with the years' totals.
+  std::vector<FiscalYear> years_;
   int rowCounter_ = 1;
-  std::uint16_t groupYear_ = 0;
-  Money yearBalance_, yearPayments_, yearPrincipal_, yearInterest_, yearNotCollected_;
+  size_t nextYear_ = 0;
 
   std::array<TReportLabel*, 7> line_{};
   std::array<TReportLabel*, 7> totals_{};
