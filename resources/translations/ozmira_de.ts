@@ -190,6 +190,10 @@
         <source>This file is in use by another application or user.</source>
         <translation>Diese Datei wird von einer anderen Anwendung oder einem anderen Benutzer verwendet.</translation>
     </message>
+    <message>
+        <source>Disclosed APR</source>
+        <translation>Angegebener eff. Jahreszins</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -1096,6 +1100,120 @@
     </message>
 </context>
 <context>
+    <name>ozmira::ChartsCommand</name>
+    <message>
+        <source>&amp;Charts</source>
+        <translation>&amp;Diagramme</translation>
+    </message>
+    <message>
+        <source>Show the charts of the loan</source>
+        <translation>Die Diagramme des Darlehens anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::ChartsForm</name>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra per payment:</source>
+        <translation>&amp;Zusätzlich je Rate:</translation>
+    </message>
+    <message>
+        <source>What if each payment were this much more?</source>
+        <translation>Was wäre, wenn jede Rate um diesen Betrag höher wäre?</translation>
+    </message>
+    <message>
+        <source>Payments saved:</source>
+        <translation>Eingesparte Raten:</translation>
+    </message>
+    <message>
+        <source>Interest saved:</source>
+        <translation>Eingesparte Zinsen:</translation>
+    </message>
+    <message>
+        <source>New last date:</source>
+        <translation>Neuer letzter Termin:</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart...</source>
+        <translation>Diagramm &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Save the chart shown as a PNG picture or an SVG drawing</source>
+        <translation>Das angezeigte Diagramm als PNG-Bild oder SVG-Zeichnung speichern</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Principal and Interest per Year</source>
+        <translation>Tilgung und Zinsen je Jahr</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Gezahlte Zinsen</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Zahlungstermin</translation>
+    </message>
+    <message>
+        <source>Fiscal year</source>
+        <translation>Geschäftsjahr</translation>
+    </message>
+    <message>
+        <source>Paid in the year</source>
+        <translation>Im Jahr gezahlt</translation>
+    </message>
+    <message>
+        <source>Interest paid</source>
+        <translation>Gezahlte Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Balance paying %1 more</source>
+        <translation>Restschuld bei %1 mehr je Rate</translation>
+    </message>
+    <message>
+        <source>The extra amount cannot be negative.</source>
+        <translation>Der zusätzliche Betrag darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>No what-if: %1</source>
+        <translation>Keine Was-wäre-wenn-Rechnung: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the chart to %1:<byte value="xd"/>%2</source>
+        <translation>Das Diagramm kann nicht in %1 geschrieben werden:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>Das Bild konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+</context>
+<context>
     <name>ozmira::TAboutBoxForm</name>
     <message>
         <source>About %1</source>
@@ -1662,6 +1780,50 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source>The loan is set incorrectly. Check the loan parameters.</source>
         <translation>Das Darlehen ist fehlerhaft angelegt. Prüfen Sie die Darlehensparameter.</translation>
+    </message>
+    <message>
+        <source>not defined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>Within %1: %2</source>
+        <translation>Innerhalb der Toleranz von %1: %2</translation>
+    </message>
+    <message>
+        <source>Outside %1: %2</source>
+        <translation>Außerhalb der Toleranz von %1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing to check</source>
+        <translation>Nichts zu prüfen</translation>
+    </message>
+    <message>
+        <source>A disclosed APR is accurate within 1/8 percentage point of the Reg Z APR, or 1/4 point when the transaction is irregular</source>
+        <translation>Ein angegebener effektiver Jahreszins gilt als genau, wenn er um höchstens 1/8 Prozentpunkt vom Reg-Z-Jahreszins abweicht, bei einem unregelmäßigen Geschäft um höchstens 1/4 Prozentpunkt</translation>
+    </message>
+    <message>
+        <source>Reg Z APR</source>
+        <translation>Reg-Z-Jahreszins</translation>
+    </message>
+    <message>
+        <source>The annual percentage rate of Regulation Z (actuarial method)</source>
+        <translation>Der effektive Jahreszins nach Regulation Z (versicherungsmathematische Methode)</translation>
+    </message>
+    <message>
+        <source>Disclosed A&amp;PR</source>
+        <translation>Angegebener &amp;Jahreszins</translation>
+    </message>
+    <message>
+        <source>The APR you disclose, checked against the Reg Z APR; empty for none</source>
+        <translation>Der von Ihnen angegebene effektive Jahreszins, geprüft gegen den Reg-Z-Jahreszins; leer für keinen</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@
         <source>This file is in use by another application or user.</source>
         <translation>Ce fichier est utilisé par une autre application ou un autre utilisateur.</translation>
     </message>
+    <message>
+        <source>Disclosed APR</source>
+        <translation>TAEG communiqué</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -1096,6 +1100,120 @@
     </message>
 </context>
 <context>
+    <name>ozmira::ChartsCommand</name>
+    <message>
+        <source>&amp;Charts</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <source>Show the charts of the loan</source>
+        <translation>Afficher les graphiques du prêt</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::ChartsForm</name>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra per payment:</source>
+        <translation>&amp;Supplément par échéance :</translation>
+    </message>
+    <message>
+        <source>What if each payment were this much more?</source>
+        <translation>Et si chaque échéance était majorée de ce montant ?</translation>
+    </message>
+    <message>
+        <source>Payments saved:</source>
+        <translation>Échéances économisées :</translation>
+    </message>
+    <message>
+        <source>Interest saved:</source>
+        <translation>Intérêts économisés :</translation>
+    </message>
+    <message>
+        <source>New last date:</source>
+        <translation>Nouvelle dernière date :</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart...</source>
+        <translation>&amp;Exporter le graphique...</translation>
+    </message>
+    <message>
+        <source>Save the chart shown as a PNG picture or an SVG drawing</source>
+        <translation>Enregistrer le graphique affiché en image PNG ou en dessin SVG</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Principal and Interest per Year</source>
+        <translation>Capital et intérêts par année</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Intérêts payés</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Fiscal year</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Paid in the year</source>
+        <translation>Payé dans l&apos;année</translation>
+    </message>
+    <message>
+        <source>Interest paid</source>
+        <translation>Intérêts payés</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Balance paying %1 more</source>
+        <translation>Capital restant dû en payant %1 de plus</translation>
+    </message>
+    <message>
+        <source>The extra amount cannot be negative.</source>
+        <translation>Le supplément ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>No what-if: %1</source>
+        <translation>Pas de simulation : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the chart to %1:<byte value="xd"/>%2</source>
+        <translation>Impossible d&apos;écrire le graphique dans %1 :<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>L&apos;image n&apos;a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+</context>
+<context>
     <name>ozmira::TAboutBoxForm</name>
     <message>
         <source>About %1</source>
@@ -1662,6 +1780,50 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>The loan is set incorrectly. Check the loan parameters.</source>
         <translation>Le prêt est mal défini. Vérifiez les paramètres du prêt.</translation>
+    </message>
+    <message>
+        <source>not defined</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>Within %1: %2</source>
+        <translation>Dans la tolérance de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Outside %1: %2</source>
+        <translation>Hors tolérance de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Nothing to check</source>
+        <translation>Rien à vérifier</translation>
+    </message>
+    <message>
+        <source>A disclosed APR is accurate within 1/8 percentage point of the Reg Z APR, or 1/4 point when the transaction is irregular</source>
+        <translation>Un TAEG communiqué est exact s&apos;il s&apos;écarte d&apos;au plus 1/8 de point du TAEG Reg Z, ou d&apos;au plus 1/4 de point pour une opération irrégulière</translation>
+    </message>
+    <message>
+        <source>Reg Z APR</source>
+        <translation>TAEG Reg Z</translation>
+    </message>
+    <message>
+        <source>The annual percentage rate of Regulation Z (actuarial method)</source>
+        <translation>Le taux annuel effectif global de la Regulation Z (méthode actuarielle)</translation>
+    </message>
+    <message>
+        <source>Disclosed A&amp;PR</source>
+        <translation>TAEG &amp;communiqué</translation>
+    </message>
+    <message>
+        <source>The APR you disclose, checked against the Reg Z APR; empty for none</source>
+        <translation>Le TAEG que vous communiquez, vérifié par rapport au TAEG Reg Z ; vide si aucun</translation>
     </message>
 </context>
 <context>
