@@ -20,11 +20,11 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kCouponHeight = 58.2;
 constexpr double kCreditHeight = 3.3;
 
-const TFontSpec kLabelFont{TFace::Arial, 10, false};
-const TFontSpec kValueFont{TFace::Arial, 10, true};
-const TFontSpec kLenderFont{TFace::Arial, 8, true};
-const TFontSpec kNoteFont{TFace::Arial, 8, false};
-const TFontSpec kCreditFont{TFace::Arial, 7, false};
+const TReportFontStyle kLabelFont{TFace::Arial, 10, false};
+const TReportFontStyle kValueFont{TFace::Arial, 10, true};
+const TReportFontStyle kLenderFont{TFace::Arial, 8, true};
+const TReportFontStyle kNoteFont{TFace::Arial, 8, false};
+const TReportFontStyle kCreditFont{TFace::Arial, 7, false};
 
 // The middle cell: labels right-aligned in 81.4 to 124.4, values in 126.0
 // to 149.2; the first line of the payment split, the step after a

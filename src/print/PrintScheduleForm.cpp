@@ -20,15 +20,15 @@ namespace {
 const QMarginsF kMargins(12.7, 12.0, 12.7, 12.0);
 constexpr double kWidth = 190.5;
 
-const TFontSpec kFieldFont{TFace::Arial, 10, true};
-const TFontSpec kPageHeaderFont{TFace::Arial, 8, true};
-const TFontSpec kTitleFont{TFace::Impact, 28, true};
-const TFontSpec kCustomerNameFont{TFace::Impact, 14, false};
-const TFontSpec kCustomerAddressFont{TFace::Impact, 10, false};
-const TFontSpec kHeadingFont{TFace::Impact, 11, false};
-const TFontSpec kLineFont{TFace::Arial, 8, false};
-const TFontSpec kTotalsFont{TFace::Arial, 8, true};
-const TFontSpec kFooterFont{TFace::Arial, 7, false};
+const TReportFontStyle kFieldFont{TFace::Arial, 10, true};
+const TReportFontStyle kPageHeaderFont{TFace::Arial, 8, true};
+const TReportFontStyle kTitleFont{TFace::Impact, 28, true};
+const TReportFontStyle kCustomerNameFont{TFace::Impact, 14, false};
+const TReportFontStyle kCustomerAddressFont{TFace::Impact, 10, false};
+const TReportFontStyle kHeadingFont{TFace::Impact, 11, false};
+const TReportFontStyle kLineFont{TFace::Arial, 8, false};
+const TReportFontStyle kTotalsFont{TFace::Arial, 8, true};
+const TReportFontStyle kFooterFont{TFace::Arial, 7, false};
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kHeadingBackground(0xE0, 0xE0, 0xE0);
@@ -299,7 +299,7 @@ TPrintSchSmallForm::TPrintSchSmallForm(TOzmiraSetupPro& settings) : TPrintLoanSc
 }
 
 std::array<TReportLabel*, 7> TPrintSchSmallForm::AddColumnLabels(TReportBand& band, double top,
-                                                                 const TFontSpec& font) {
+                                                                 const TReportFontStyle& font) {
   std::array<TReportLabel*, 7> labels{};
   for (size_t i = 0; i < kColumns.size(); ++i) {
     labels[i] = &band.AddLabel(kColumns[i].left, top, kColumns[i].width, font, TAlignment::Right);

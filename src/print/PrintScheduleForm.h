@@ -137,7 +137,7 @@ class TPrintSchSmallForm : public TPrintLoanSchForm {
   void BuildSummary();
   // Texts in the seven column boxes of a band.
   std::array<TReportLabel*, 7> AddColumnLabels(TReportBand& band, double top,
-                                               const TFontSpec& font);
+                                               const TReportFontStyle& font);
 
   bool NextGroup();
   bool NextLine();

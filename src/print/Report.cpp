@@ -49,7 +49,7 @@ QRectF TBandCanvas::Rect(double left, double top, double width, double height) c
 
 // ---- Elements ------------------------------------------------------------------------
 
-TReportLabel::TReportLabel(double left, double top, double width, const TFontSpec& font,
+TReportLabel::TReportLabel(double left, double top, double width, const TReportFontStyle& font,
                            TAlignment alignment)
     : left_(left), top_(top), width_(width), font_(font), alignment_(alignment) {}
 
@@ -130,8 +130,9 @@ TReportBand::TReportBand(TBandKind kind, double height) : kind_(kind), height_(h
 
 TReportBand::~TReportBand() = default;
 
-TReportLabel& TReportBand::AddLabel(double left, double top, double width, const TFontSpec& font,
-                                    TAlignment alignment, const QString& text) {
+TReportLabel& TReportBand::AddLabel(double left, double top, double width,
+                                    const TReportFontStyle& font, TAlignment alignment,
+                                    const QString& text) {
   TReportLabel& label = Add<TReportLabel>(left, top, width, font, alignment);
   label.SetText(text);
   return label;

@@ -93,14 +93,15 @@ enum class TAlignment { Left, Center, Right };
 // ellipsis.
 class TReportLabel : public TReportElement {
  public:
-  TReportLabel(double left, double top, double width, const TFontSpec& font, TAlignment alignment);
+  TReportLabel(double left, double top, double width, const TReportFontStyle& font,
+               TAlignment alignment);
 
   const QString& Text() const { return text_; }
   void SetText(const QString& text) { text_ = text; }
   const QColor& Color() const { return color_; }
   void SetColor(const QColor& color) { color_ = color; }
-  const TFontSpec& Font() const { return font_; }
-  void SetFont(const TFontSpec& font) { font_ = font; }
+  const TReportFontStyle& Font() const { return font_; }
+  void SetFont(const TReportFontStyle& font) { font_ = font; }
 
   double Left() const { return left_; }
   double Top() const { return top_; }
@@ -120,7 +121,7 @@ class TReportLabel : public TReportElement {
   double width_;
   double height_ = 0;
   int lines_ = 1;
-  TFontSpec font_;
+  TReportFontStyle font_;
   TAlignment alignment_;
   bool wordWrap_ = false;
   bool verticalCenter_ = false;
@@ -198,7 +199,7 @@ class TReportBand {
     elements_.push_back(std::move(element));
     return added;
   }
-  TReportLabel& AddLabel(double left, double top, double width, const TFontSpec& font,
+  TReportLabel& AddLabel(double left, double top, double width, const TReportFontStyle& font,
                          TAlignment alignment, const QString& text = QString());
 
   // A band printed right after this one, whenever this one prints.

@@ -29,13 +29,13 @@ QString FaceFamily(TFace face) {
   return face == TFace::Impact ? impact : arial;
 }
 
-QFont ReportFont(const TFontSpec& spec) {
-  QFont font(FaceFamily(spec.face));
-  font.setPointSizeF(spec.pointSize);
+QFont ReportFont(const TReportFontStyle& style) {
+  QFont font(FaceFamily(style.face));
+  font.setPointSizeF(style.pointSize);
   // The stand-in for Impact is the narrow face's bold: Impact is heavy
   // whether or not the design asks for bold.
-  const bool standIn = spec.face == TFace::Impact && font.family() != QLatin1String("Impact");
-  font.setBold(spec.bold || standIn);
+  const bool standIn = style.face == TFace::Impact && font.family() != QLatin1String("Impact");
+  font.setBold(style.bold || standIn);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
   return font;

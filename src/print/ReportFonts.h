@@ -13,18 +13,18 @@ namespace ozmira::print {
 
 enum class TFace { Arial, Impact };
 
-struct TFontSpec {
+struct TReportFontStyle {
   TFace face = TFace::Arial;
   double pointSize = 10;
   bool bold = false;
 
-  friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
+  friend bool operator==(const TReportFontStyle&, const TReportFontStyle&) = default;
 };
 
 // The font to draw with. Points are physical: a paint device converts them
 // with its own resolution. Hinting is off so that the preview, the printer
 // and a PDF place every glyph alike.
-QFont ReportFont(const TFontSpec& spec);
+QFont ReportFont(const TReportFontStyle& style);
 
 // The family that stands for the face on this machine.
 QString FaceFamily(TFace face);

@@ -1,6 +1,6 @@
-// Writing values into desktop entries (the freedesktop.org Desktop Entry
-// Specification), so that a path read back by any launcher is exactly the
-// path written, whatever it holds.
+// Writing values into desktop entries with the quoting and escaping rules
+// of freedesktop.org's desktop-entry format, so that a path read back by any
+// launcher is exactly the path written, whatever it holds.
 #pragma once
 
 #include <QString>
