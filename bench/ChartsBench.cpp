@@ -29,6 +29,7 @@
 #include <ctime>
 #include <memory>
 
+#include "QtBenchmarkMain.h"
 #include "charts/ChartsCommand.h"
 #include "charts/ChartsForm.h"
 #include "common/Dates.h"
@@ -167,12 +168,5 @@ BENCHMARK(BM_ChartsKeystroke)
 }  // namespace ozmira
 
 int main(int argc, char** argv) {
-  // Measured without a display: the painting is Qt's raster engine either way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ozmira::RunWindowBenchmarks(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "QtBenchmarkMain.h"
 #include "common/Dates.h"
 #include "common/Money.h"
 #include "common/Translate.h"
@@ -102,12 +103,5 @@ BENCHMARK(BM_LanguageSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 }  // namespace ozmira
 
 int main(int argc, char** argv) {
-  // Measured without a display: the painting is Qt's raster engine either way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ozmira::RunWindowBenchmarks(argc, argv);
 }

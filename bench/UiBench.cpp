@@ -30,6 +30,7 @@
 #include <ctime>
 #include <memory>
 
+#include "QtBenchmarkMain.h"
 #include "app/MainProForm.h"
 #include "app/Startup.h"
 #include "app/ThatProduct.h"
@@ -232,12 +233,5 @@ BENCHMARK(BM_Refresh)->ArgName("payments")->Arg(360)->Arg(4095)->Unit(benchmark:
 }  // namespace ozmira
 
 int main(int argc, char** argv) {
-  // Measured without a display: the painting is Qt's raster engine either way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ozmira::RunWindowBenchmarks(argc, argv);
 }
