@@ -58,28 +58,6 @@ pid_t TemporaryOwner(std::string_view rest) {
   return static_cast<pid_t>(pid);
 }
 
-// Temporary files of the target left by a process that no longer runs: a
-// save killed between naming its new file and renaming it.
-void RemoveStaleTemporaries(const std::string& target) {
-  const std::string folder = FolderOf(target);
-  const std::string prefix = TemporaryPrefix(target);
-  const std::unique_ptr<DIR, int (*)(DIR*)> folderStream(::opendir(folder.c_str()), ::closedir);
-  DIR* dir = folderStream.get();
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (!name.starts_with(prefix)) continue;
-    const pid_t owner = TemporaryOwner(name.substr(prefix.size()));
-    if (owner == 0 || owner == ::getpid()) continue;
-    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
-    struct stat status {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(status.st_mode)) {
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-  }
-}
-
 std::string TemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   return (fs::path(FolderOf(target)) /
@@ -107,6 +85,26 @@ mode_t CurrentUmask() {
 }
 
 }  // namespace
+
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string prefix = TemporaryPrefix(target);
+  const std::unique_ptr<DIR, int (*)(DIR*)> folderStream(::opendir(folder.c_str()), ::closedir);
+  DIR* dir = folderStream.get();
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    const pid_t owner = TemporaryOwner(name.substr(prefix.size()));
+    if (owner == 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    struct stat status {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode)) {
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+  }
+}
 
 // ---- Reading ----------------------------------------------------------------------
 

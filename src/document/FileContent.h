@@ -55,6 +55,12 @@ bool ReadRegularFileContent(const std::string& fileName, std::string& content);
 // file. status is the file's own (lstat) status.
 std::string NotARegularFileReason(const std::string& fileName, const struct stat& status);
 
+// Removes the temporary files of a replacement of target that a process
+// left when it was killed between naming its new file and renaming it
+// (".NAME.tmp-PID-COUNT" of a process that no longer runs). Every
+// replacement does this for its own target.
+void RemoveStaleTemporaries(const std::string& target);
+
 // Makes a rename in the folder durable. Failures are ignored: the new
 // content is already in place by then.
 void SyncFolder(const std::string& folder);
