@@ -2,7 +2,8 @@
 # Every text of the program has a finished translation in each language
 # file: the texts of src/ are gathered into a copy of each .ts (as
 # `cmake --build build --target ozmira_lupdate` would), then lrelease must
-# report no unfinished and no untranslated text.
+# report no unfinished and no untranslated text, and every translation must
+# keep the placeholders of its source (check-placeholders.py).
 #   check-translations.sh LUPDATE LRELEASE SOURCE_DIR TS...
 set -euo pipefail
 lupdate=$1 lrelease=$2 sources=$3
@@ -29,6 +30,10 @@ for context in re.findall(r'<context>(.*?)</context>', text, re.S):
         if re.search(r'<translation type="unfinished"|<translation\s*/>|<translation>\s*</translation>', message):
             print('  ', name, '|', re.search(r'<source>(.*?)</source>', message, re.S).group(1))
 PY
+    status=1
+  fi
+  if ! python3 "$(dirname "$0")/check-placeholders.py" "$copy" >&2; then
+    echo "$(basename "$ts"): translations whose placeholders differ from their source (above)" >&2
     status=1
   fi
 done
