@@ -58,7 +58,7 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 run: build
-	$(BUILD_DIR)/src/ui/ozmira
+	$(BUILD_DIR)/bin/ozmira
 
 # The package is made from the build of `make test`, installed under /usr
 # and stripped by CPack (packaging/CMakeLists.txt).

@@ -22,6 +22,14 @@ file(RELATIVE_PATH OZMIRA_DATADIR_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
 
 # The desktop entry and the MIME package, configured once: the program embeds
 # these very files (src/ui) and the package installs them (packaging/).
+# The build tree lays the program and its data files out as an installation
+# does (bin/ozmira, share/ozmira/...), so that the program finds them in the
+# build by the same rule (ui/platform/DataFiles.h). Every folder that builds
+# a data file writes it here, never into another folder's build directory.
+set(OZMIRA_BUILD_BINDIR ${PROJECT_BINARY_DIR}/bin)
+cmake_path(ABSOLUTE_PATH OZMIRA_DATADIR_FROM_BINDIR BASE_DIRECTORY ${OZMIRA_BUILD_BINDIR}
+           NORMALIZE OUTPUT_VARIABLE OZMIRA_BUILD_DATADIR)
+
 set(OZMIRA_DESKTOP_DIR ${PROJECT_BINARY_DIR}/desktop)
 configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/ozmira.desktop.in
                ${OZMIRA_DESKTOP_DIR}/${OZMIRA_APP_ID}.desktop @ONLY)
