@@ -12,9 +12,10 @@ set(OZMIRA_MIME_TYPE application/x-ozmira-loan)
 set(OZMIRA_STANDARD_MIME_TYPE application/x-ozmira-standard-loan)
 string(REPLACE "/" "-" OZMIRA_DOCUMENT_ICON "${OZMIRA_MIME_TYPE}")
 
-# Where the help collection, the language files, the .url files and the
-# example documents are installed, and the same folder seen from the
-# installed program. The program looks there first and beside itself second
+# Where the help collection, the language files and the example documents
+# are installed (the Help menu's .url files would be looked for there too;
+# none is shipped), and the same folder seen from the installed program. The
+# program looks there first and beside itself second
 # (src/ui/platform/DataFiles.h).
 set(OZMIRA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/${OZMIRA_PROGRAM_NAME})
 file(RELATIVE_PATH OZMIRA_DATADIR_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}

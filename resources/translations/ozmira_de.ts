@@ -1852,6 +1852,10 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <source>Save the payment coupons as a PDF file</source>
         <translation>Die Zahlscheine als PDF-Datei speichern</translation>
     </message>
+    <message>
+        <source>The end of the fiscal year stored in the options is out of range (month 1 to 12, day 1 to 31). Month %1, day %2 is used instead; Options &gt; General Options sets it.</source>
+        <translation>Das in den Optionen gespeicherte Ende des Geschäftsjahres liegt außerhalb des gültigen Bereichs (Monat 1 bis 12, Tag 1 bis 31). Stattdessen gilt Monat %1, Tag %2; unter Optionen &gt; Allgemeine Optionen lässt es sich einstellen.</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TMainSingleForm</name>

@@ -1852,6 +1852,10 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <source>Save the payment coupons as a PDF file</source>
         <translation>Enregistrer les coupons de paiement dans un fichier PDF</translation>
     </message>
+    <message>
+        <source>The end of the fiscal year stored in the options is out of range (month 1 to 12, day 1 to 31). Month %1, day %2 is used instead; Options &gt; General Options sets it.</source>
+        <translation>La fin de l&apos;exercice enregistrée dans les options est hors limites (mois 1 à 12, jour 1 à 31). Le mois %1, jour %2 est utilisé à la place ; Options &gt; Options générales permet de la régler.</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TMainSingleForm</name>

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <functional>
 
 #include "common/ErrorDisplay.h"
@@ -44,8 +46,31 @@ TMsgDlgType DialogType(TDocumentUi::TMessageKind kind) {
   return TMsgDlgType::mtConfirmation;
 }
 
-// A file dialog in the form every command uses: resizable, and for saving
-// without Qt's own overwrite question (SaveDialog asks its own).
+// The lock file of a document held open ("~$loan.ozp", beside loan.ozp)
+// is no document: the dialogs' lists leave it out, also where the name
+// filter would let it in.
+class HideLockFiles : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const QModelIndex index = sourceModel()->index(row, 0, parent);
+    return !(
+        TDocumentDialogs::IsLockFileName(index.data(QFileSystemModel::FileNameRole).toString()) &&
+        !sourceModel()->hasChildren(index));
+  }
+};
+
+// A file dialog in the form every command uses: resizable, lock files left
+// out of its list, and for saving without Qt's own overwrite question
+// (SaveDialog asks its own). A proxy model needs Qt's own dialog: the
+// desktop's native one would list the lock files.
+void SetUpFileDialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new HideLockFiles(&dialog));
+}
+
 struct DialogSetup {
   QString title;
   QStringList filters;
@@ -55,6 +80,7 @@ struct DialogSetup {
 
 std::optional<QString> RunOpenDialog(QWidget* parent, const DialogSetup& setup) {
   QFileDialog dialog(parent, setup.title);
+  SetUpFileDialog(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(setup.filters);
@@ -72,6 +98,7 @@ std::optional<QString> RunSaveDialog(QWidget* parent, const DialogSetup& setup,
   QString name = setup.preset;
   for (;;) {
     QFileDialog dialog(parent, setup.title);
+    SetUpFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -95,6 +122,10 @@ bool HasExtension(const QString& fileName, const QString& extension) {
 }
 
 }  // namespace
+
+bool TDocumentDialogs::IsLockFileName(const QString& fileName) {
+  return fileName.startsWith(QLatin1String("~$"));
+}
 
 QString TDocumentDialogs::DocumentFilter(const QString& defaultExt) {
   return QStringLiteral("%1 (*.%2)").arg(QApplication::applicationName(), defaultExt);
@@ -164,11 +195,14 @@ void TDocumentDialogs::ShowError(const std::exception& error) {
 }
 
 std::optional<std::string> TDocumentDialogs::ChooseExportFile(const TFileDialog& dialog) {
-  const std::optional<QString> chosen =
-      RunSaveDialog(parent_,
-                    {FromUtf8(dialog.title), NameFilters(dialog.filter),
-                     FromUtf8(dialog.defaultExt), FromFileName(dialog.fileName)},
-                    [](const QString& name) { return name; });
+  const std::optional<QString> chosen = RunSaveDialog(
+      parent_,
+      {FromUtf8(dialog.title), NameFilters(dialog.filter), FromUtf8(dialog.defaultExt),
+       FromFileName(dialog.fileName)},
+      [&dialog](const QString& name) {
+        return dialog.writtenFileName ? FromFileName(dialog.writtenFileName(ToFileName(name)))
+                                      : name;
+      });
   if (!chosen) return std::nullopt;
   return ToFileName(*chosen);
 }

@@ -3,10 +3,13 @@
 // question and message of the document manager and the export commands.
 //
 // The open dialog shows documents only ("<application title> (*.ozp)") and
-// needs an existing file. The save dialog asks before it replaces a file,
+// needs an existing file. No dialog lists the lock files of documents held
+// open ("~$loan.ozp"); they are Qt's own dialogs, not the desktop's, for
+// that. The save dialog asks before it replaces a file,
 // and asks about the name that will really be written: a name typed with
 // another extension ("loan.txt") is saved with the document extension
-// added ("loan.txt.ozp"), so it is that file the question names.
+// added ("loan.txt.ozp"), so it is that file the question names; so does
+// the export dialog's ("loan.xls" exports the text report "loan.xls.txt").
 //
 // Messages break their lines with "\r"; the message boxes
 // (ui/common/MessageBoxes.h) show them, and tests answer them there.
@@ -46,6 +49,8 @@ class TDocumentDialogs : public TDocumentUi, public TExportUi {
   std::optional<std::string> ChooseExportFile(const TFileDialog& dialog) override;
   std::optional<std::string> ChooseImportFile(const TFileDialog& dialog) override;
 
+  // A document's lock file ("~$loan.ozp"): no dialog lists one.
+  static bool IsLockFileName(const QString& fileName);
   // The filter of the document dialogs: "<title> (*.<ext>)".
   static QString DocumentFilter(const QString& defaultExt);
   // A filter text of the document layer ("description|pattern|...|") as

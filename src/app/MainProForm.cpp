@@ -85,34 +85,41 @@ void TMainProForm::RetranslateOwnTexts() {
 }
 
 void TMainProForm::ApplyFiscalYearEnd() {
+  if (TDocWrapper* document = Document()) CopyFiscalYearEnd(*document);
+}
+
+void TMainProForm::CopyFiscalYearEnd(TDocWrapper& document) {
   TOzmiraSetupPro* settings = Settings();
-  TDocWrapper* document = Document();
-  if (settings == nullptr || document == nullptr) return;
+  if (settings == nullptr) return;
   const int month = settings->FiscEndMonth();
   const int day = settings->FiscEndDay();
-  const bool modified = document->Modified();
-  document->DisableNotify();
+  if (!fiscalYearEndReported_ && settings->FiscalYearEndUnusable()) {
+    fiscalYearEndReported_ = true;
+    AskUser(tr("The end of the fiscal year stored in the options is out of range (month 1 to "
+               "12, day 1 to 31). Month %1, day %2 is used instead; Options > General Options "
+               "sets it.")
+                .arg(month)
+                .arg(day),
+            TMsgDlgType::mtWarning, QMessageBox::Ok);
+  }
+  const bool modified = document.Modified();
+  document.DisableNotify();
   // The flag is back before the sources hear of the change, so that Save
   // does not light up for it.
   RunThenEnd(
       [&] {
-        document->SetFiscalYearEndMonth(month);
-        document->SetFiscalYearEndDay(day);
+        document.SetFiscalYearEndMonth(month);
+        document.SetFiscalYearEndDay(day);
       },
       [&] {
-        document->SetModified(modified);
-        document->EnableNotify();
+        document.SetModified(modified);
+        document.EnableNotify();
       });
 }
 
-void TMainProForm::DocManagerNewDocument() {
-  TMainSingleForm::DocManagerNewDocument();
-  ApplyFiscalYearEnd();
-}
-
-void TMainProForm::DocManagerAfterOpenDocument() {
-  TMainSingleForm::DocManagerAfterOpenDocument();
-  ApplyFiscalYearEnd();
+void TMainProForm::PrepareDocument(TDocWrapper& document) {
+  TMainSingleForm::PrepareDocument(document);
+  CopyFiscalYearEnd(document);
 }
 
 void TMainProForm::GenOptionsActionExecute() {
@@ -147,6 +154,7 @@ void TMainProForm::ImportActionExecute() {
   document.SetModified(true);
   ApplyFiscalYearEnd();
   DocumentChanged();
+  ShowLoadProblems(dispatcher.ChosenFileName());
 }
 
 TMainForm::TMainForm(QWidget* parent) : TMainProForm(parent) {

@@ -4,8 +4,10 @@
 // the loan.
 //
 // The fiscal year's end comes from the options ("FiscEndMonth",
-// "FiscEndDay"): it is copied into the loan after a new document, after an
-// open or an import, after OK of the options dialog and before printing.
+// "FiscEndDay"): it is copied into a new or opened document before the
+// document is shown, into the loan after an import, after OK of the options
+// dialog and before printing. A stored end out of range (a hand edit,
+// another version) is used as its default, December 31, and said once.
 // It groups the printed schedule and is not part of the document file, so
 // copying it never makes the document count as changed.
 //
@@ -30,8 +32,8 @@ class TMainProForm : public TMainSingleForm {
   void ApplyFiscalYearEnd();
 
  protected:
-  void DocManagerNewDocument() override;
-  void DocManagerAfterOpenDocument() override;
+  // The fiscal year's end, before a new or opened document is shown.
+  void PrepareDocument(TDocWrapper& document) override;
   void GenOptionsActionExecute() override;
   void CheckBeforePrinting() override;
   void PrintBookActionExecute() override;
@@ -43,11 +45,18 @@ class TMainProForm : public TMainSingleForm {
 
  private:
   void RetranslateOwnTexts();
+  // The fiscal year's end of the options into document, its modified flag
+  // kept. A stored end the options cannot use reads as the default, and
+  // the user hears of it once in a run.
+  void CopyFiscalYearEnd(TDocWrapper& document);
   // Asks to save the document first, as Open does; the imported loan then
   // takes the document's place under its file name, as a change not yet
-  // saved.
+  // saved, and the values of the file it could not use are told in one
+  // message, as after an open.
   void ImportActionExecute();
   void SaveCouponsPdfActionExecute();
+
+  bool fiscalYearEndReported_ = false;
 };
 
 class TMainForm : public TMainProForm {

@@ -14,6 +14,7 @@
 
 #include "app/DocumentDialogs.h"
 #include "app/RecentFiles.h"
+#include "app/SessionCommit.h"
 #include "common/Exceptions.h"
 #include "common/ScopeGuard.h"
 #include "common/Strings.h"
@@ -122,9 +123,56 @@ void TMainSingleForm::RemoveLeftoverRestartEntry() {
 }
 
 void TMainSingleForm::InstallRestartEntry() {
-  InstallSessionRestart(this, [this] {
-    return docManager_.IsUntitled() ? QString() : FromFileName(docManager_.FileName());
-  });
+  InstallSessionRestart(
+      this,
+      [this](const std::function<bool()>& interactionAllowed) {
+        return CommitBeforeSessionEnd(interactionAllowed);
+      },
+      [this] {
+        return docManager_.IsUntitled() ? QString() : FromFileName(docManager_.FileName());
+      });
+}
+
+bool TMainSingleForm::CommitBeforeSessionEnd(const std::function<bool()>& interactionAllowed) {
+  const bool modified = Document()->Modified();
+  // Asking the session manager for leave waits for it: only with something to ask.
+  const bool interaction = modified && interactionAllowed();
+  const SessionCommitStep step =
+      DecideSessionCommit(modified, interaction, [this] { return docManager_.AskToSaveChanges(); });
+  switch (step) {
+    case SessionCommitStep::Nothing:
+      return true;
+    case SessionCommitStep::Save:
+      try {
+        docManager_.SaveDocument();
+      } catch (...) {
+        // The save failed (shown) or its dialog was cancelled: the edits
+        // are still here, and so must the session be.
+        ShowCurrentException();
+        return false;
+      }
+      return !Document()->Modified();
+    case SessionCommitStep::CancelLogout:
+      return false;
+    case SessionCommitStep::KeepSafe:
+      KeepUnsavedEditsSafe();
+      break;
+    case SessionCommitStep::Discard:
+      break;
+  }
+  if (!editsSettledForSessionEnd_) qApp->installEventFilter(this);
+  editsSettledForSessionEnd_ = true;
+  return true;
+}
+
+void TMainSingleForm::KeepUnsavedEditsSafe() {}
+
+bool TMainSingleForm::eventFilter(QObject* watched, QEvent* event) {
+  // The session manager ends the program with a quit event to the
+  // application, which closes the windows.
+  if (watched == qApp && event->type() == QEvent::Quit && editsSettledForSessionEnd_)
+    quittingWithTheSession_ = true;
+  return TLoanCalcShowForm::eventFilter(watched, event);
 }
 
 void TMainSingleForm::OpenStartupDocument(const QString& argument) {
@@ -167,10 +215,13 @@ TOzmiraSetupPro* TMainSingleForm::Settings() {
   return product != nullptr ? dynamic_cast<TOzmiraSetupPro*>(product->Settings()) : nullptr;
 }
 
+void TMainSingleForm::PrepareDocument(TDocWrapper&) {}
+
 void TMainSingleForm::DocManagerNewDocument() {
   auto document = std::make_unique<TDocWrapper>();
   // A new loan starts without cents carried over, as every loaded one does.
   document->SetAccumulateCents(false);
+  PrepareDocument(*document);
   document->SetModified(false);
   AttachLoan(std::move(document));
 }
@@ -179,6 +230,7 @@ void TMainSingleForm::DocManagerOpenDocument(int handle, const std::string& file
   auto document = std::make_unique<TDocWrapper>();
   // Anything but a loan document is refused before the current one goes.
   document->LoadFromHandle(handle, fileName);
+  PrepareDocument(*document);
   document->SetModified(false);
   AttachLoan(std::move(document));
 }
@@ -197,14 +249,14 @@ void TMainSingleForm::DocManagerAfterNewDocument() {
 void TMainSingleForm::DocManagerAfterOpenDocument() {
   AddToRecentFiles();
   DocumentChanged();
-  ShowLoadProblems();
+  ShowLoadProblems(docManager_.FileName());
 }
 
-void TMainSingleForm::ShowLoadProblems() {
+void TMainSingleForm::ShowLoadProblems(const std::string& fileName) {
   const LoadProblems& problems = Document()->LastLoadProblems();
   if (problems.empty()) return;
-  AskUser(QString::fromStdString(LoadProblemsMessage(docManager_.FileName(), problems)),
-          TMsgDlgType::mtWarning, QMessageBox::Ok);
+  AskUser(QString::fromStdString(LoadProblemsMessage(fileName, problems)), TMsgDlgType::mtWarning,
+          QMessageBox::Ok);
 }
 
 void TMainSingleForm::DocManagerAfterSaveDocument() {
@@ -367,7 +419,8 @@ void TMainSingleForm::AskFirstRunQuestions() {
 
 void TMainSingleForm::closeEvent(QCloseEvent* event) {
   try {
-    docManager_.QuerySaveModified();
+    // The session's commit request has settled the edits already.
+    if (!quittingWithTheSession_) docManager_.QuerySaveModified();
   } catch (...) {
     // Cancelled, or the save failed: the window stays with its document.
     ShowCurrentException();

@@ -23,13 +23,18 @@
 //                         file, else (and after any failure, which is
 //                         shown) a new document
 //   first show            the help menu is built (and again after a
-//                         language change); after every show, the
-//                         first-run prompt, and once What's New
+//                         language change); the first-run prompt and
+//                         What's New, once
 //   close request         the save-changes question; Cancel keeps the
 //                         window open
+//   session's end         the save-changes question when the session
+//                         manager allows one (Cancel cancels the logout),
+//                         else the edits are kept safe without one; then
+//                         the restart entry
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,14 +70,29 @@ class TMainSingleForm : public TLoanCalcShowForm {
   // "<application title> - <display name>".
   QString DocumentCaption() const;
 
+  // The session manager's commit request, before the session ends: the
+  // unsaved edits are saved, let go, or kept safe as DecideSessionCommit
+  // (SessionCommit.h) says; the question is asked only when the document is
+  // modified and interactionAllowed() agrees. Answers false when the
+  // session must not end: the user chose Cancel, or the save failed or its
+  // dialog was cancelled.
+  bool CommitBeforeSessionEnd(const std::function<bool()>& interactionAllowed);
+
  protected:
   // ---- The document manager's events ---------------------------------------
 
-  // A new, empty, unmodified document replaces the current one.
-  virtual void DocManagerNewDocument();
+  // A new, empty, unmodified document replaces the current one, all or
+  // nothing: it is made and prepared (PrepareDocument) before it takes the
+  // current one's place, so that a failure leaves the window, its caption
+  // and its file as they were.
+  void DocManagerNewDocument();
   // The file (open at handle) read into a new document, which replaces the
   // current one; on a failure the current one stays and the error goes on.
-  virtual void DocManagerOpenDocument(int handle, const std::string& fileName);
+  void DocManagerOpenDocument(int handle, const std::string& fileName);
+  // A new or opened document, before it replaces the current one: what the
+  // window adds to every document it shows. It may fail; the document is
+  // then dropped.
+  virtual void PrepareDocument(TDocWrapper& document);
   virtual void DocManagerSaveDocument(int handle, const std::string& fileName);
   virtual void DocManagerAfterNewDocument();
   // Caption, recent files, and the values the load had to replace.
@@ -101,9 +121,20 @@ class TMainSingleForm : public TLoanCalcShowForm {
   void RetranslateUi() override;
   void RefreshControls() override;
   void closeEvent(QCloseEvent* event) override;
+  // Notes the end of the program that follows a session's end.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Keeps the unsaved edits safe without asking anybody: the session ends
+  // and no question may be shown. The recovery copy that is to hold them
+  // does not exist yet, so for now this does nothing and the edits end
+  // with the session.
+  virtual void KeepUnsavedEditsSafe();
 
   // The caption, and the actions that depend on the document.
   void DocumentChanged();
+  // The values the last load of the document (an open, an import of
+  // fileName) had to replace, in one message; nothing when there were none.
+  void ShowLoadProblems(const std::string& fileName);
   // The settings object of the product; nullptr without one.
   static TOzmiraSetupPro* Settings();
   TDocumentDialogs& Dialogs() { return *dialogs_; }
@@ -137,8 +168,6 @@ class TMainSingleForm : public TLoanCalcShowForm {
   void ExportActionExecute();
   void UpdateRecentFileActions();
   void AddToRecentFiles();
-  // The values the last open had to replace, in one message.
-  void ShowLoadProblems();
   void AskFirstRunQuestions();
   void edCustNameChange();
 
@@ -160,6 +189,12 @@ class TMainSingleForm : public TLoanCalcShowForm {
   bool firstRunAsked_ = false;
   // The languages under the Options menu; owned by the window.
   TBabelFish* languages_ = nullptr;
+  // The commit request settled the unsaved edits (let go or kept safe):
+  // the close that ends the program with the session asks nothing again.
+  // A close of the user's own, after a logout cancelled elsewhere, still
+  // asks.
+  bool editsSettledForSessionEnd_ = false;
+  bool quittingWithTheSession_ = false;
 };
 
 }  // namespace ozmira

@@ -76,12 +76,15 @@ void TDocManager::CheckExtension(const std::string& fileName) const {
   if (extension.empty() || !SameText(extension, "." + defaultExt_)) FailNotADocument();
 }
 
+TDocumentUi::TAnswer TDocManager::AskToSaveChanges() {
+  const std::string name = IsUntitled() ? translate("Document", "Untitled") : FileName();
+  return Ask(Format(translate("Document", "Do you want to save changes you made to\r%s?"), name),
+             TButtons::YesNoCancel);
+}
+
 void TDocManager::QuerySaveModified() {
   if (!IsModified()) return;
-  const std::string name = IsUntitled() ? translate("Document", "Untitled") : FileName();
-  const TAnswer answer =
-      Ask(Format(translate("Document", "Do you want to save changes you made to\r%s?"), name),
-          TButtons::YesNoCancel);
+  const TAnswer answer = AskToSaveChanges();
   if (answer == TAnswer::Yes) {
     SaveDocument();
   } else if (answer != TAnswer::No) {
@@ -91,9 +94,13 @@ void TDocManager::QuerySaveModified() {
 
 void TDocManager::NewDocument() {
   QuerySaveModified();
+  // Made before the owner's document changes: from then on nothing may
+  // fail before the untitled file is current too.
+  auto untitled = std::make_unique<TLockedFile>();
   if (onNewDocument_) onNewDocument_(*this);
-  current_ = std::make_unique<TLockedFile>();
+  current_.swap(untitled);
   if (onAfterNewDocument_) onAfterNewDocument_(*this);
+  // Leaving, untitled releases the previous file.
 }
 
 void TDocManager::OpenDocument() {

@@ -46,7 +46,8 @@ class TDocManager : public TComponent {
   const std::string& ApplicationTitle() const { return applicationTitle_; }
   void SetApplicationTitle(std::string title) { applicationTitle_ = std::move(title); }
 
-  // The owner replaces its document by an empty one.
+  // The owner replaces its document by an empty one, all or nothing: when
+  // the handler fails, the owner's document and the current file stay.
   void SetOnNewDocument(TNotifyEvent handler) { onNewDocument_ = std::move(handler); }
   // The owner reads its document from the handle.
   void SetOnOpenDocument(TFileEvent handler) { onOpenDocument_ = std::move(handler); }
@@ -81,6 +82,9 @@ class TDocManager : public TComponent {
   // When the document has unsaved changes: Yes saves, No goes on, Cancel
   // raises EAbort. The main window asks it before closing too.
   void QuerySaveModified();
+  // The save-changes question alone, whatever the document's state: Yes,
+  // No or Cancel (also for a closed box).
+  TDocumentUi::TAnswer AskToSaveChanges();
 
   const TLockedFile& CurrentFile() const { return *current_; }
   bool IsUntitled() const { return current_->IsUntitled(); }

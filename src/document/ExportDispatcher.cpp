@@ -58,6 +58,7 @@ void TExportDispatcher::Export(TLoanDocument&) {
   dialog.filter = FileTypes().ExportFilter();
   dialog.defaultExt = "txt";
   dialog.fileName = StoredFileName();
+  dialog.writtenFileName = [this](const std::string& name) { return WrittenFileName(name); };
   std::optional<std::string> chosen = ui_.ChooseExportFile(dialog);
   if (!chosen) Abort();
   Choose(*chosen);
@@ -66,6 +67,10 @@ void TExportDispatcher::Export(TLoanDocument&) {
     chosenFileName_ += kTextExt;
   }
   StoreFileName(chosenFileName_);
+}
+
+std::string TExportDispatcher::WrittenFileName(const std::string& chosen) const {
+  return IsKnownExportExt(LowerCase(ExtractFileExt(chosen))) ? chosen : chosen + kTextExt;
 }
 
 void TExportDispatcher::Import(TLoanDocument&) {
@@ -83,7 +88,7 @@ void TExportDispatcher::Import(TLoanDocument&) {
 void TExportDispatcherPro::Export(TLoanDocument& document) {
   TExportDispatcher::Export(document);
   if (ChosenExt() != kStandardEditionExt) {
-    if (ChosenExt() != kTextExt) SetChosenFileName(ChosenFileName() + kTextExt);
+    SetChosenFileName(WrittenFileName(ChosenFileName()));
     WriteTextReport(ChosenFileName(), document);
     return;
   }
@@ -108,6 +113,12 @@ void TExportDispatcherPro::Import(TLoanDocument& document) {
   std::string bytes;
   if (!ReadRegularFileContent(ChosenFileName(), bytes)) FailRead(ChosenFileName(), ENOENT);
   document.LoadFromText(bytes, ChosenFileName());
+}
+
+std::string TExportDispatcherPro::WrittenFileName(const std::string& chosen) const {
+  std::string name = TExportDispatcher::WrittenFileName(chosen);
+  const std::string ext = LowerCase(ExtractFileExt(name));
+  return ext == kStandardEditionExt || ext == kTextExt ? name : name + kTextExt;
 }
 
 bool TExportDispatcherPro::ConfirmFormat() {

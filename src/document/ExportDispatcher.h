@@ -18,6 +18,9 @@
 // does. The imported loan replaces the document's content but not its file
 // name; any other file is ignored.
 //
+// The export dialog's overwrite question names the file that is written
+// ("loan.xls.txt" for "loan.xls"), not the name as typed.
+//
 // Every "Cancel" of a dialog ends the command with EAbort. Errors reading
 // or writing a file propagate; a file is never left half-written, and what
 // a whole-file write would destroy is refused (FileContent.h). The document
@@ -52,6 +55,10 @@ class TExportDispatcher {
   const std::string& ChosenFileName() const { return chosenFileName_; }
   const std::string& ChosenExt() const { return chosenExt_; }
 
+  // The file an export writes for a name chosen in its dialog: here the
+  // name with ".txt" added unless its extension is one the export keeps.
+  virtual std::string WrittenFileName(const std::string& chosen) const;
+
  protected:
   TExportUi& Ui() const { return ui_; }
   void SetChosenFileName(std::string fileName) { chosenFileName_ = std::move(fileName); }
@@ -73,6 +80,8 @@ class TExportDispatcherPro : public TExportDispatcher {
 
   void Export(TLoanDocument& document) override;
   void Import(TLoanDocument& document) override;
+  // Every name but a standard-edition document ends in ".txt".
+  std::string WrittenFileName(const std::string& chosen) const override;
 
   // The warning before a standard-edition export; true for OK.
   bool ConfirmFormat();

@@ -3,6 +3,7 @@
 // TDocumentUi (one Ask serves both); tests replace it with a scripted fake.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,8 @@ class TExportUi {
   using TMessageKind = TDocumentUi::TMessageKind;
 
   // One file dialog. Both kinds are resizable and hide any read-only
-  // option; the save dialog asks before overwriting a file.
+  // option; the save dialog asks before overwriting the file that will be
+  // written.
   struct TFileDialog {
     std::string title;
     // Description / pattern pairs, each part ended by "|" (FileTypeDef.h).
@@ -26,6 +28,10 @@ class TExportUi {
     std::string defaultExt;
     // The name the dialog starts with; empty for none.
     std::string fileName;
+    // Export: the file the command writes for a chosen name (a text report
+    // "x.xls" is written as "x.xls.txt"); the overwrite question names that
+    // file. None: the chosen name itself.
+    std::function<std::string(const std::string& chosen)> writtenFileName;
   };
 
   virtual ~TExportUi() = default;

@@ -1,6 +1,7 @@
 #include "settings/ProductSettings.h"
 
 #include <charconv>
+#include <limits>
 
 #include "common/NumberText.h"
 #include "common/RegionalSettings.h"
@@ -174,8 +175,18 @@ void TOzmiraSetupStd::SetCouponSpace(double value) {
   WriteString("CouponSpace", FormatGeneral(value));
 }
 
+int TOzmiraSetupStd::ReadIntegerWithin(const std::string& ident, int defaultValue, int minimum,
+                                       int maximum, bool* unusable) {
+  // A value outside every range stands for "absent or no number".
+  constexpr int kNone = std::numeric_limits<int>::min();
+  const int stored = ReadInteger(ident, kNone);
+  const bool usable = stored >= minimum && stored <= maximum;
+  if (unusable != nullptr) *unusable = !usable && ValueExists(Section(), ident);
+  return usable ? stored : defaultValue;
+}
+
 int TOzmiraSetupStd::FiscEndDay() {
-  return ReadInteger("FiscEndDay", 31);
+  return ReadIntegerWithin("FiscEndDay", 31, 1, 31);
 }
 
 void TOzmiraSetupStd::SetFiscEndDay(int value) {
@@ -183,11 +194,19 @@ void TOzmiraSetupStd::SetFiscEndDay(int value) {
 }
 
 int TOzmiraSetupStd::FiscEndMonth() {
-  return ReadInteger("FiscEndMonth", 12);
+  return ReadIntegerWithin("FiscEndMonth", 12, 1, 12);
 }
 
 void TOzmiraSetupStd::SetFiscEndMonth(int value) {
   WriteInteger("FiscEndMonth", value);
+}
+
+bool TOzmiraSetupStd::FiscalYearEndUnusable() {
+  bool dayUnusable = false;
+  bool monthUnusable = false;
+  ReadIntegerWithin("FiscEndDay", 31, 1, 31, &dayUnusable);
+  ReadIntegerWithin("FiscEndMonth", 12, 1, 12, &monthUnusable);
+  return dayUnusable || monthUnusable;
 }
 
 TOzmiraSetupPro::TOzmiraSetupPro(TProductInformation& product)

@@ -78,10 +78,23 @@ class TOzmiraSetupStd : public TProductSettings {
   // Inches between coupons: 0.1 when absent, 0 when the text is no number.
   double CouponSpace();
   void SetCouponSpace(double value);
+  // The last day of the fiscal year, 1 to 31, and its month, 1 to 12. A
+  // stored value outside its range or no number (the options dialog writes
+  // neither; a hand edit or another version may) reads as the default, 31
+  // or 12.
   int FiscEndDay();
   void SetFiscEndDay(int value);
   int FiscEndMonth();
   void SetFiscEndMonth(int value);
+  // Whether the store holds a fiscal year's end that reads as the default
+  // instead: the window says so once.
+  bool FiscalYearEndUnusable();
+
+ private:
+  // The stored integer when it lies within [minimum, maximum], else the
+  // default; unusable tells which it was (absent counts as usable).
+  int ReadIntegerWithin(const std::string& ident, int defaultValue, int minimum, int maximum,
+                        bool* unusable = nullptr);
 };
 
 // The application's settings object: the options and the late-fee terms.

@@ -15,9 +15,9 @@
 // Life cycle, as the windows of this program see it:
 //   - the constructor of the derived class is the create step: it builds the
 //     widgets, sets the design size (resize) and border style;
-//   - Loaded runs by itself just before the window is shown the first time
-//     (the language switch runs it again after rebuilding the texts): it sets
-//     the help button and restores the placement;
+//   - Loaded runs by itself once, just before the window is shown the first
+//     time: it sets the help button and restores the placement (a language
+//     switch rebuilds the texts through RetranslateUi, not through Loaded);
 //   - FormShow / FormHide run on every show and hide;
 //   - the destructor saves the placement (when the window has been loaded).
 //
@@ -99,7 +99,7 @@ class TKSCustForm : public QMainWindow {
   std::string SettingsClassName() const;
 
   // The after-load step: help button, then RestorePlacement. Runs by itself
-  // before the first show; the language switch calls it again.
+  // once, before the first show.
   virtual void Loaded();
   bool IsLoaded() const { return loaded_; }
 

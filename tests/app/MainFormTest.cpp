@@ -5,9 +5,11 @@
 // with their checks; Import and Export; the menus and the tool bar.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -19,7 +21,9 @@
 
 #include "AppTestSupport.h"
 #include "app/MainProForm.h"
+#include "app/SessionCommit.h"
 #include "common/Dates.h"
+#include "common/Exceptions.h"
 #include "common/Money.h"
 #include "document/LoanDocument.h"
 #include "settings/ProductInformation.h"
@@ -150,6 +154,34 @@ QStringList VisibleTexts(const QList<QAction*>& actions) {
   return texts;
 }
 
+// The program's window with two probes: a new document that fails while
+// it is prepared, after it was made (the point where a window that showed
+// it first would be left half-way), and a count of the calls to keep the
+// unsaved edits safe.
+class ProbeForm : public TMainForm {
+ public:
+  bool failNew = false;
+  int keptSafe = 0;
+
+ protected:
+  void PrepareDocument(TDocWrapper& document) override {
+    TMainForm::PrepareDocument(document);
+    if (failNew) throw Exception("No room for a new loan");
+  }
+  void KeepUnsavedEditsSafe() override {
+    TMainForm::KeepUnsavedEditsSafe();
+    ++keptSafe;
+  }
+};
+
+std::unique_ptr<ProbeForm> StartProbeWindow(const QString& argument) {
+  auto window = std::make_unique<ProbeForm>();
+  window->OpenStartupDocument(argument);
+  window->show();
+  QApplication::processEvents();
+  return window;
+}
+
 }  // namespace
 
 class MainFormTest : public QObject {
@@ -159,14 +191,22 @@ class MainFormTest : public QObject {
   void newTypeSaveSaveAsRevertAndStartAgain();
   void recentListKeepsTheFourLatestFiles();
   void closingWithUnsavedEditsAsks();
+  void sessionCommitDecision_data();
+  void sessionCommitDecision();
+  void loggingOutWithUnsavedEdits();
+  void anUnusableFiscalYearEndIsToldOnceAndNewLeavesTheOpenFileAlone();
+  void theFirstRecentFileOpensDespiteAnUnusableFiscalYearEnd();
+  void aNewThatFailsPartWayLeavesTheDocumentAndItsFile();
   void startupDocument_data();
   void startupDocument();
   void firstRunPromptOffersTheOptions();
   void optionsDialogSetsTheFiscalYearAndTheAPR();
   void printCommandsCheckTheOptionsAndTheBorrowerFirst();
   void importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved();
+  void exportAsksAboutTheFileItWrites();
+  void lockFilesAreListedInNoDialog();
   void menusAndToolBar();
-  void openingTellsTheValuesItReplaced();
+  void openingAndImportTellTheValuesTheyReplaced();
   void creationRegistersTheTypeAndSpendsTheRestartEntry();
 };
 
@@ -303,6 +343,199 @@ void MainFormTest::closingWithUnsavedEditsAsks() {
 
   boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
   QVERIFY(window->close());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::sessionCommitDecision_data() {
+  QTest::addColumn<bool>("modified");
+  QTest::addColumn<bool>("interaction");  // the session manager allows a question
+  QTest::addColumn<int>("answer");        // TDocumentUi::TAnswer, when asked
+  QTest::addColumn<int>("step");          // SessionCommitStep
+  QTest::addColumn<bool>("asked");
+  using A = TDocumentUi::TAnswer;
+  using S = SessionCommitStep;
+  auto row = [](const char* name, bool modified, bool interaction, A answer, S step, bool asked) {
+    QTest::newRow(name) << modified << interaction << static_cast<int>(answer)
+                        << static_cast<int>(step) << asked;
+  };
+  row("nothing to save, may ask", false, true, A::Yes, S::Nothing, false);
+  row("nothing to save, may not ask", false, false, A::Yes, S::Nothing, false);
+  row("Yes saves", true, true, A::Yes, S::Save, true);
+  row("No lets the edits go", true, true, A::No, S::Discard, true);
+  row("Cancel cancels the logout", true, true, A::Cancel, S::CancelLogout, true);
+  row("a closed box cancels too", true, true, A::Ok, S::CancelLogout, true);
+  row("no question allowed: kept safe", true, false, A::No, S::KeepSafe, false);
+}
+
+void MainFormTest::sessionCommitDecision() {
+  QFETCH(bool, modified);
+  QFETCH(bool, interaction);
+  QFETCH(int, answer);
+  QFETCH(int, step);
+  QFETCH(bool, asked);
+  bool wasAsked = false;
+  const SessionCommitStep decided = DecideSessionCommit(modified, interaction, [&] {
+    wasAsked = true;
+    return static_cast<TDocumentUi::TAnswer>(answer);
+  });
+  QCOMPARE(static_cast<int>(decided), step);
+  QCOMPARE(wasAsked, asked);
+}
+
+void MainFormTest::loggingOutWithUnsavedEdits() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  MessageScript boxes;
+  // The application's quit event that ends the program with the session
+  // reaches the window's filter, then ends here: the test goes on.
+  class QuitSwallower : public QObject {
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Quit; }
+  } swallower;
+  qApp->installEventFilter(&swallower);  // before the window's, so that it is called after it
+  auto window = StartProbeWindow(own);
+  int leaveAsked = 0;
+  auto mayAsk = [&] {
+    ++leaveAsked;
+    return true;
+  };
+  auto mayNotAsk = [&] {
+    ++leaveAsked;
+    return false;
+  };
+
+  // Nothing to save: the session manager is not even asked for leave.
+  QVERIFY(window->CommitBeforeSessionEnd(mayAsk));
+  QCOMPARE(leaveAsked, 0);
+
+  // Cancel keeps the session and the edits.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6000"));
+  boxes.Expect(QStringLiteral("Do you want to save changes you made to\r") + own,
+               QMessageBox::Cancel);
+  QVERIFY(!window->CommitBeforeSessionEnd(mayAsk));
+  QVERIFY(window->Document()->Modified());
+  QCOMPARE(AmountIn(own), Money::FromReal(5000));
+
+  // Yes saves them.
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::Yes);
+  QVERIFY(window->CommitBeforeSessionEnd(mayAsk));
+  QCOMPARE(AmountIn(own), Money::FromReal(6000));
+  QVERIFY(!window->Document()->Modified());
+  QVERIFY_SCRIPT_DONE(boxes);
+
+  // No question allowed: kept safe, nothing written, nothing asked.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("7000"));
+  QVERIFY(window->CommitBeforeSessionEnd(mayNotAsk));
+  QCOMPARE(window->keptSafe, 1);
+  QCOMPARE(AmountIn(own), Money::FromReal(6000));
+  QVERIFY_SCRIPT_DONE(boxes);
+
+  // An untitled document whose save dialog is cancelled keeps the session.
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  AnswerCustomerDialog(QString(), QString(), false);
+  Action(*window, "NewFileAction")->trigger();
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("8000"));
+  boxes.Expect(QStringLiteral("Do you want to save changes you made to\rUntitled?"),
+               QMessageBox::Yes);
+  CancelFileDialog();
+  QVERIFY(!window->CommitBeforeSessionEnd(mayAsk));
+  QVERIFY(window->Document()->Modified());
+
+  // No lets them go. Should the logout be cancelled elsewhere, closing the
+  // window asks as ever; the close that ends the program with the session
+  // asks nothing more.
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  QVERIFY(window->CommitBeforeSessionEnd(mayAsk));
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::Cancel);
+  QVERIFY(!window->close());
+  QVERIFY_SCRIPT_DONE(boxes);
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+  QVERIFY(window->close());
+  QCOMPARE(window->keptSafe, 1);
+  QVERIFY_SCRIPT_DONE(boxes);
+  window.reset();
+  qApp->removeEventFilter(&swallower);
+}
+
+void MainFormTest::anUnusableFiscalYearEndIsToldOnceAndNewLeavesTheOpenFileAlone() {
+  ScopedHome home;
+  home.CompleteSetup();
+  home.Settings().SetFiscEndDay(40);  // a hand edit: the options dialog cannot write it
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  const QByteArray stored = ReadFile(own);
+  MessageScript boxes;
+  boxes.Expect(QStringLiteral("The end of the fiscal year stored in the options"), QMessageBox::Ok);
+  auto window = StartWindow(own);
+  QCOMPARE(window->windowTitle(), kTitle + " - own.ozp");
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(5000));
+  QCOMPARE(window->Loan()->FiscalYearEndDay(), 31);
+
+  // New, type, Ctrl+S: the new loan is untitled, so Save asks for a name,
+  // and the open file keeps every byte.
+  AnswerCustomerDialog(QString(), QString(), false);
+  Action(*window, "NewFileAction")->trigger();
+  QCOMPARE(window->windowTitle(), kTitle + " - Untitled");
+  QCOMPARE(window->Loan()->FiscalYearEndDay(), 31);
+  TypeTerms(*window, QStringLiteral("12000"));
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  ChooseInFileDialog(home.Document(QStringLiteral("fresh")));
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(AmountIn(home.Document(QStringLiteral("fresh.ozp"))), Money::FromReal(12000));
+  QCOMPARE(ReadFile(own), stored);
+  QCOMPARE(window->windowTitle(), kTitle + " - fresh.ozp");
+  QVERIFY_SCRIPT_DONE(boxes);  // the message came once
+}
+
+void MainFormTest::theFirstRecentFileOpensDespiteAnUnusableFiscalYearEnd() {
+  ScopedHome home;
+  home.CompleteSetup();
+  home.Settings().SetFiscEndMonth(13);
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  TRegIniFileKS& key = ApplicationProduct()->ProductKey();
+  key.WriteInteger("Recent files", "Count", 1);
+  key.WriteString("Recent files", "0", own.toStdString());
+  MessageScript boxes;
+  boxes.Expect(QStringLiteral("Month 12, day 31 is used instead"), QMessageBox::Ok);
+  auto window = StartWindow();
+  QCOMPARE(window->windowTitle(), kTitle + " - own.ozp");
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(5000));
+  QCOMPARE(window->Loan()->FiscalYearEndMonth(), 12);
+  QVERIFY(!window->Document()->Modified());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::aNewThatFailsPartWayLeavesTheDocumentAndItsFile() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  const QByteArray stored = ReadFile(own);
+  MessageScript boxes;
+  auto window = StartProbeWindow(own);
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6000"));
+  const TDocWrapper* open = window->Document();
+
+  window->failNew = true;
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  boxes.Expect(QStringLiteral("No room for a new loan"), QMessageBox::Ok);
+  Action(*window, "NewFileAction")->trigger();
+  QVERIFY_SCRIPT_DONE(boxes);
+  QCOMPARE(window->Document(), open);
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(6000));
+  QVERIFY(window->Document()->Modified());
+  QCOMPARE(window->windowTitle(), kTitle + " - own.ozp");
+  QCOMPARE(ReadFile(own), stored);
+  QVERIFY(QFile::exists(home.Document(QStringLiteral("~$own.ozp"))));
+
+  // Save writes the document shown, into its own file.
+  Action(*window, "SaveFileAction")->trigger();
+  QCOMPARE(AmountIn(own), Money::FromReal(6000));
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
@@ -523,6 +756,80 @@ void MainFormTest::importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved() {
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
+void MainFormTest::exportAsksAboutTheFileItWrites() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString spreadsheet = home.Document(QStringLiteral("x.xls"));
+  const QString report = home.Document(QStringLiteral("x.xls.txt"));
+  WriteFile(spreadsheet, "a spreadsheet");
+  WriteFile(report, "an older report");
+  MessageScript boxes;
+  auto window = StartWindow();
+  TypeTerms(*window, QStringLiteral("12000"));
+
+  // "x.xls" writes "x.xls.txt": that is the file asked about. No shows the
+  // dialog again (cancelled here), and nothing is written.
+  boxes.Expect(report + " already exists", QMessageBox::No);
+  WhenShown<QFileDialog>([spreadsheet](QFileDialog& dialog) {
+    CancelFileDialog();  // the dialog shown again after No
+    dialog.selectFile(spreadsheet);
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(spreadsheet);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  Action(*window, "ExportAction")->trigger();
+  QVERIFY_SCRIPT_DONE(boxes);
+  QCOMPARE(ReadFile(report), "an older report");
+
+  // Yes replaces that file, and only it.
+  boxes.Expect(report + " already exists", QMessageBox::Yes);
+  ChooseInFileDialog(spreadsheet);
+  Action(*window, "ExportAction")->trigger();
+  QVERIFY_SCRIPT_DONE(boxes);
+  QVERIFY(ReadFile(report).contains("***** Customer Information *****"));
+  QCOMPARE(ReadFile(spreadsheet), "a spreadsheet");
+}
+
+void MainFormTest::lockFilesAreListedInNoDialog() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  // One document of each kind the dialogs offer, one held by another program.
+  WriteFile(home.Document(QStringLiteral("other.ozp")), LoanText("Other", 5000));
+  WriteFile(home.Document(QStringLiteral("other.ozs")), LoanText("Other", 5000));
+  WriteFile(home.Document(QStringLiteral("~$other.ozs")), "someone");
+  MessageScript boxes;
+  auto window = StartWindow(own);  // its lock "~$own.ozp" beside it
+  QVERIFY(QFile::exists(home.Document(QStringLiteral("~$own.ozp"))));
+  // Every dialog starts in the documents' folder.
+  const QString current = QDir::currentPath();
+  QDir::setCurrent(home.Document(QString()));
+  for (const char* command : {"OpenFileAction", "SaveAsAction", "ImportAction", "ExportAction"}) {
+    QStringList listed;
+    WhenShown<QFileDialog>([&listed](QFileDialog& dialog) {
+      auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+      auto names = [view] {
+        QStringList found;
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+          found << view->model()->index(row, 0, root).data().toString();
+        return found;
+      };
+      // The folder is read in the background.
+      QDeadlineTimer deadline(10000);
+      auto shown = [&] { return names().filter(QStringLiteral("other.oz")).size() == 1; };
+      while (!shown() && !deadline.hasExpired()) QTest::qWait(20);
+      listed = names();
+      dialog.reject();
+    });
+    Action(*window, command)->trigger();
+    QVERIFY2(listed.filter(QStringLiteral("other.oz")).size() == 1, command);
+    for (const QString& name : listed) QVERIFY2(!name.startsWith(QStringLiteral("~$")), command);
+  }
+  QDir::setCurrent(current);
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
 void MainFormTest::menusAndToolBar() {
   ScopedHome home;
   home.CompleteSetup();
@@ -571,7 +878,7 @@ void MainFormTest::menusAndToolBar() {
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
-void MainFormTest::openingTellsTheValuesItReplaced() {
+void MainFormTest::openingAndImportTellTheValuesTheyReplaced() {
   ScopedHome home;
   home.CompleteSetup();
   const QString path = home.Document(QStringLiteral("odd.ozp"));
@@ -591,6 +898,24 @@ void MainFormTest::openingTellsTheValuesItReplaced() {
   WriteFile(clean, LoanText("Clean", 3000));
   window->DocManager().OpenFile(clean.toStdString());
   QCOMPARE(window->windowTitle(), kTitle + " - clean.ozp");
+  QVERIFY_SCRIPT_DONE(boxes);
+
+  // Import tells them too, once, naming the file imported.
+  const QString standard = home.Document(QStringLiteral("odd.ozs"));
+  WriteFile(standard, text);
+  boxes.Expect(QStringLiteral("Some values of ") + standard, QMessageBox::Ok);
+  ChooseInFileDialog(standard);
+  Action(*window, "ImportAction")->trigger();
+  QVERIFY_SCRIPT_DONE(boxes);
+  QCOMPARE(Edit(*window, "edCustName")->text(), "Odd");
+  QCOMPARE(window->windowTitle(), kTitle + " - clean.ozp");
+
+  const QString cleanStandard = home.Document(QStringLiteral("clean.ozs"));
+  WriteFile(cleanStandard, LoanText("Clean", 3000));
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  ChooseInFileDialog(cleanStandard);
+  Action(*window, "ImportAction")->trigger();
+  QCOMPARE(Edit(*window, "edCustName")->text(), "Clean");
   QVERIFY_SCRIPT_DONE(boxes);
 }
 

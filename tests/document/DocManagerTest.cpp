@@ -51,6 +51,7 @@ class DocManagerTest : public DocumentFolderTest {
     manager_->SetApplicationTitle("Ozmira Pro");
     manager_->SetOnNewDocument([this](TDocManager&) {
       events_.push_back("new");
+      if (failNew_) throw Exception("no room");
       document_ = Document{};
     });
     manager_->SetOnOpenDocument([this](TDocManager&, int handle, const std::string& name) {
@@ -120,6 +121,7 @@ class DocManagerTest : public DocumentFolderTest {
   Log events_;
   int openHandle_ = -1;
   bool failOpen_ = false;
+  bool failNew_ = false;
 };
 
 // ---- Save and save as -------------------------------------------------------
@@ -313,6 +315,26 @@ TEST_F(DocManagerTest, NewDocumentReleasesTheFileOnlyWhenTheUserAgrees) {
   EXPECT_EQ(manager_->DisplayName(), "Untitled");
   EXPECT_EQ(FolderEntries(), Log{"loan.ozp"});
   EXPECT_FALSE(IsHeld(path));
+  ui_.TakeLog();
+}
+
+TEST_F(DocManagerTest, ANewThatFailsLeavesTheDocumentItsNameAndItsFile) {
+  const std::string path = WriteDocumentFile("loan.ozp", "saved");
+  OpenOwned(path);
+  document_ = {"edited", "", true};
+
+  failNew_ = true;
+  ui_.Answer(TAnswer::No, TButtons::YesNoCancel);
+  EXPECT_EQ(ErrorOf([&] { manager_->NewDocument(); }), "no room");
+  EXPECT_EQ(events_, Log{"new"});
+  EXPECT_EQ(manager_->FileName(), path);
+  EXPECT_EQ(manager_->DisplayName(), "loan.ozp");
+  EXPECT_TRUE(IsHeld(path));
+  EXPECT_EQ(ReadBytes(path), FileText("saved"));
+
+  // Save still writes the document into its own file, without a dialog.
+  manager_->SaveDocument();
+  EXPECT_EQ(ReadBytes(path), FileText("edited"));
   ui_.TakeLog();
 }
 

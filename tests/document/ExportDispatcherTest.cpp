@@ -46,6 +46,9 @@ class ScriptedExportUi : public TExportUi {
   std::vector<TFileDialog> dialogs;
   std::vector<std::string> kinds;  // "export" or "import", per dialog
   std::vector<std::string> questions;
+  // Per export dialog answered with a name: the file its overwrite
+  // question would name, asked while the dialog is up.
+  std::vector<std::string> writtenNames;
 
   bool ScriptUsedUp() const { return choices_.empty() && answers_.empty(); }
 
@@ -78,6 +81,7 @@ class ScriptedExportUi : public TExportUi {
     }
     std::optional<std::string> choice = choices_.front();
     choices_.pop_front();
+    if (choice && dialog.writtenFileName) writtenNames.push_back(dialog.writtenFileName(*choice));
     return choice;
   }
 
@@ -149,7 +153,7 @@ TEST_F(ExportDispatcherTest, TheDialogsOfferTheirTypesAndStartFromTheLastName) {
   EXPECT_EQ(ui_.dialogs[2].fileName, PathOf("second.txt"));
 }
 
-TEST_F(ExportDispatcherTest, EveryNameButAStandardEditionDocumentGetsTheTextReport) {
+TEST_F(ExportDispatcherTest, EveryNameButAStandardEditionDocumentGetsTheTextReportItsDialogNames) {
   struct Case {
     const char* chosen;
     const char* written;
@@ -171,6 +175,10 @@ TEST_F(ExportDispatcherTest, EveryNameButAStandardEditionDocumentGetsTheTextRepo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
     Export(PathOf(c.chosen));
+    // The dialog's overwrite question names the file written, not the
+    // name as typed.
+    ASSERT_FALSE(ui_.writtenNames.empty());
+    EXPECT_EQ(ui_.writtenNames.back(), PathOf(c.written));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{c.written});
     EXPECT_EQ(ReadBytes(folder_ / c.written), report);
     EXPECT_EQ(Stored(), PathOf(c.remembered));
@@ -189,6 +197,7 @@ TEST_F(ExportDispatcherTest, AStandardEditionExportKeepsWhatTheDocumentDoesNotWr
   ASSERT_TRUE(document_.Modified());
   ui_.Answer(TAnswer::Ok);
   Export(name);
+  EXPECT_EQ(ui_.writtenNames, std::vector<std::string>{name});
 
   ASSERT_EQ(ui_.questions.size(), 1u);
   EXPECT_EQ(ui_.questions[0],

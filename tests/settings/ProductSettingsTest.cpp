@@ -115,6 +115,39 @@ TEST_F(ProductSettingsTest, SavedOptionsCompleteTheSetup) {
   EXPECT_EQ(Stored("", "ShowAPR"), "0");
 }
 
+TEST_F(ProductSettingsTest, AFiscalYearEndOutOfRangeReadsAsItsDefault) {
+  struct Case {
+    const char* stored;  // stored as an integer unless it is no number
+    int day;             // as read
+    bool unusable;
+  };
+  const Case cases[] = {
+      {"1", 1, false},  {"31", 31, false}, {"0", 31, true},   {"32", 31, true},
+      {"40", 31, true}, {"-5", 31, true},  {"abc", 31, true},
+  };
+  TRegIniFileKS raw(kSettingsKey);
+  for (const Case& c : cases) {
+    if (std::string(c.stored) == "abc") {
+      raw.WriteString("", "FiscEndDay", c.stored);
+    } else {
+      setup_.SetFiscEndDay(std::stoi(c.stored));
+    }
+    EXPECT_EQ(setup_.FiscEndDay(), c.day) << c.stored;
+    EXPECT_EQ(setup_.FiscalYearEndUnusable(), c.unusable) << c.stored;
+  }
+
+  setup_.SetFiscEndDay(15);
+  for (int month : {0, 13, 99}) {
+    setup_.SetFiscEndMonth(month);
+    EXPECT_EQ(setup_.FiscEndMonth(), 12) << month;
+    EXPECT_TRUE(setup_.FiscalYearEndUnusable()) << month;
+  }
+  setup_.SetFiscEndMonth(2);
+  EXPECT_EQ(setup_.FiscEndMonth(), 2);
+  EXPECT_EQ(setup_.FiscEndDay(), 15);
+  EXPECT_FALSE(setup_.FiscalYearEndUnusable());
+}
+
 TEST_F(ProductSettingsTest, NameFallsBackAndNote2FollowsThePhone) {
   setup_.SetName("");
   EXPECT_EQ(setup_.Name(), "Kestrune Ltd.");

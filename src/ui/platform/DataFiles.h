@@ -1,6 +1,7 @@
 // Where the program finds the files it reads beside itself: the help
 // collection (OzmiraPro.qhc), the language files (ozmira.DEU, ...) and the
-// Internet shortcuts (*.url). One lookup for all of them:
+// Internet shortcuts (*.url) of the Help menu, of which the program ships
+// none. One lookup for all of them:
 //
 //   installed   <program folder>/../share/ozmira   (/usr/bin/ozmira reads
 //               /usr/share/ozmira; the path is the install layout's, made

@@ -88,9 +88,19 @@ int RemoveRestartEntries() {
   return removed;
 }
 
-void InstallSessionRestart(QObject* context, std::function<QString()> currentDocument) {
+void InstallSessionRestart(QObject* context, SessionCommitHandler commitEdits,
+                           std::function<QString()> currentDocument) {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, context,
-                   [currentDocument = std::move(currentDocument)](QSessionManager& manager) {
+                   [commitEdits = std::move(commitEdits),
+                    currentDocument = std::move(currentDocument)](QSessionManager& manager) {
+                     const bool goOn =
+                         commitEdits([&manager] { return manager.allowsInteraction(); });
+                     // The user has answered: the session manager may go on with the others.
+                     manager.release();
+                     if (!goOn) {
+                       manager.cancel();
+                       return;
+                     }
                      manager.setRestartHint(QSessionManager::RestartNever);
                      WriteRestartEntry(currentDocument());
                    });

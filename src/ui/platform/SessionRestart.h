@@ -6,7 +6,8 @@
 //
 // The main window connects these at its creation:
 //   RemoveRestartEntries();   // a start after a session end: the entry is spent
-//   InstallSessionRestart(this, [this] { return <the document's path>; });
+//   InstallSessionRestart(this, <what to do with unsaved edits>,
+//                         [this] { return <the document's path>; });
 #pragma once
 
 #include <QString>
@@ -30,10 +31,17 @@ QString WriteRestartEntry(const QString& document);
 // Removes every restart entry an earlier session left; answers how many.
 int RemoveRestartEntries();
 
+// What the window does with its unsaved edits on the commit request; it may
+// ask the user only when interactionAllowed() says so (which waits for the
+// session manager's leave). Answers false to cancel the session's end.
+using SessionCommitHandler = std::function<bool(const std::function<bool()>& interactionAllowed)>;
+
 // On the session manager's commit request (QGuiApplication::commitDataRequest,
-// for as long as context lives): writes the restart entry of currentDocument()
-// and tells the session manager not to restart the program itself, so that
-// it starts once, with its document.
-void InstallSessionRestart(QObject* context, std::function<QString()> currentDocument);
+// for as long as context lives): first commitEdits; when it cancels, the
+// session manager is told so and nothing else happens. Otherwise writes the
+// restart entry of currentDocument() and tells the session manager not to
+// restart the program itself, so that it starts once, with its document.
+void InstallSessionRestart(QObject* context, SessionCommitHandler commitEdits,
+                           std::function<QString()> currentDocument);
 
 }  // namespace ozmira
