@@ -441,5 +441,35 @@ TEST(TrialMemoTest, RandomLoansComeOutAsWithEveryTrialAmortized) {
             << memoPasses << " remembering, " << literalPasses << " literal\n";
 }
 
+// A trial remembered under the rate's four decimals alone would answer a
+// later trial with the same four decimals but other prepaid interest. Here
+// the bracket's first trial, 0 %, has none; the bisection's trial 0.0000477 %
+// writes the same "0.0000" into the contract-date row, but on a billion with
+// three weeks from the contract date to the mortgage date its prepaid
+// interest is 27.82, and so its residual is another. The long first
+// period puts the rate that repays the payment of 83,333,373.33 right there.
+TEST(TrialMemoTest, AMortgageWhoseTrialsShareFourDecimalsButNotThePrepaidInterest) {
+  ScopedRegionalSettings us{RegionalSettings::UnitedStates()};
+  ShownErrors shown;
+  TLoanCalculator literal;
+  TLoanCalculator remembering;
+  literal.SetLiteralTrials(true);
+  for (TLoanCalculator* loan : {&literal, &remembering}) {
+    LoanTerms terms;
+    terms.amount = 1000000000;
+    terms.noPmts = 12;
+    terms.payment = 83333373.33L;
+    terms.contractDate = test::Day(2024, 1, 10);
+    terms.firstDueDate = test::Day(2024, 8, 1);
+    SetTerms(*loan, terms);
+    loan->SetIsMortgage(true);
+    loan->AlignMortgageDate();
+    loan->SetState(lsConstruction);
+  }
+  const std::string expected = Outcome(literal, sfRate, shown);
+  EXPECT_EQ(Outcome(remembering, sfRate, shown), expected);
+  EXPECT_NEAR(static_cast<double>(literal.Rate()), 0.0000954, 0.0000001);
+}
+
 }  // namespace
 }  // namespace ozmira
