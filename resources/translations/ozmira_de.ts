@@ -1098,6 +1098,10 @@
         <source>Interest Unpaid</source>
         <translation>Offene Zinsen</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>entfällt</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::ChartsCommand</name>

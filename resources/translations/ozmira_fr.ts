@@ -1098,6 +1098,10 @@
         <source>Interest Unpaid</source>
         <translation>Intérêts impayés</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>s.o.</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::ChartsCommand</name>

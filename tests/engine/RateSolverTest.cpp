@@ -255,6 +255,44 @@ TEST_F(APRTest, PaymentsThatDoNotRepayTheAmountGiveZero) {
   EXPECT_EQ(loan.LastPayment(), Amount(4500));
 }
 
+// The APR is a rate only where some rate makes the payments repay the
+// amount financed. A single payment on the contract date leaves no time for
+// interest: with a charge no rate does, and the search ends on its bound
+// (50 x 2^29 %), which is no APR. Without a charge 0 % does; a loan that
+// repays less than it lends has 0 %.
+TEST_F(APRTest, NotDefinedWhenNoRateMakesThePaymentsRepayTheAmountFinanced) {
+  LoanTerms onTheDay = NoteTerms(0);
+  onTheDay.noPmts = 1;
+  onTheDay.paymentFrequency = onTheDay.compoundFrequency = kWeeklyPeriod;
+  onTheDay.firstDueDate = onTheDay.contractDate;
+  LoanTerms lessThanLent = NoteTerms(500);
+  lessThanLent.rate = 0;
+  struct Case {
+    const char* name;
+    LoanTerms terms;
+    long double pfcPercent;
+    bool defined;
+  };
+  const Case cases[] = {
+      {"paid on the contract date, with a charge", onTheDay, 1.929L, false},
+      {"paid on the contract date, without", onTheDay, 0, true},
+      {"the note loan, with a charge", NoteTerms(), 1.929L, true},
+      {"repaying less than lent", lessThanLent, 0, true},
+  };
+  for (const Case& c : cases) {
+    TLoanCalculator fresh;
+    SetTerms(fresh, c.terms);
+    fresh.SetPFCPercent(c.pfcPercent);
+    fresh.SetState(lsConstruction);
+    fresh.Calculate();
+    EXPECT_EQ(fresh.IsAPRDefined(), c.defined) << c.name << ": APR " << fresh.APR();
+    if (c.defined) {
+      EXPECT_LT(fresh.APR(), 100) << c.name;
+    }
+  }
+  EXPECT_TRUE(shown.Messages().empty());
+}
+
 TEST_F(APRTest, AMortgageFinancesTheAmountLessItsPrepaidInterest) {
   LoanTerms terms;
   terms.amount = 200000;
