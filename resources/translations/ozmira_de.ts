@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Disclosed APR</source>
-        <translation>Angegebener eff. Jahreszins</translation>
+        <translation>Angegebener Jahreszins (APR)</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>APR</source>
-        <translation>Effektiver Jahreszins</translation>
+        <translation>Jahreszins (APR)</translation>
     </message>
     <message>
         <source>Accumulate Cents</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>APR</source>
-        <translation>Effektiver Jahreszins</translation>
+        <translation>Jahreszins (APR)</translation>
     </message>
     <message>
         <source>Payment Schedule</source>
@@ -1097,6 +1097,10 @@
     <message>
         <source>Interest Unpaid</source>
         <translation>Offene Zinsen</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>entfällt</translation>
     </message>
 </context>
 <context>
@@ -1486,11 +1490,11 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
     <message>
         <source>Choose to view or not Annual Percentage Rate (APR) information on the Ozmira® screens and printouts.</source>
-        <translation>Legen Sie fest, ob der effektive Jahreszins in den Ozmira®-Fenstern und -Ausdrucken angezeigt wird.</translation>
+        <translation>Legen Sie fest, ob der Jahreszins (APR) in den Ozmira®-Fenstern und -Ausdrucken angezeigt wird.</translation>
     </message>
     <message>
         <source>Show APR Information on screens and printouts?</source>
-        <translation>Effektiven Jahreszins in Fenstern und Ausdrucken zeigen?</translation>
+        <translation>Jahreszins (APR) in Fenstern und Ausdrucken zeigen?</translation>
     </message>
 </context>
 <context>
@@ -1759,7 +1763,7 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
     <message>
         <source>APR</source>
-        <translation>Eff. Jahreszins</translation>
+        <translation>Jahreszins (APR)</translation>
     </message>
     <message>
         <source>Daily Rate</source>
@@ -1807,7 +1811,7 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
     <message>
         <source>A disclosed APR is accurate within 1/8 percentage point of the Reg Z APR, or 1/4 point when the transaction is irregular</source>
-        <translation>Ein angegebener effektiver Jahreszins gilt als genau, wenn er um höchstens 1/8 Prozentpunkt vom Reg-Z-Jahreszins abweicht, bei einem unregelmäßigen Geschäft um höchstens 1/4 Prozentpunkt</translation>
+        <translation>Ein angegebener Jahreszins (APR) gilt als genau, wenn er um höchstens 1/8 Prozentpunkt vom Reg-Z-Jahreszins abweicht, bei einem unregelmäßigen Geschäft um höchstens 1/4 Prozentpunkt</translation>
     </message>
     <message>
         <source>Reg Z APR</source>
@@ -1815,7 +1819,7 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
     <message>
         <source>The annual percentage rate of Regulation Z (actuarial method)</source>
-        <translation>Der effektive Jahreszins nach Regulation Z (versicherungsmathematische Methode)</translation>
+        <translation>Der Jahreszins (Annual Percentage Rate) nach Regulation Z (versicherungsmathematische Methode)</translation>
     </message>
     <message>
         <source>Disclosed A&amp;PR</source>
@@ -1823,7 +1827,7 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
     <message>
         <source>The APR you disclose, checked against the Reg Z APR; empty for none</source>
-        <translation>Der von Ihnen angegebene effektive Jahreszins, geprüft gegen den Reg-Z-Jahreszins; leer für keinen</translation>
+        <translation>Der von Ihnen angegebene Jahreszins (APR), geprüft gegen den Reg-Z-Jahreszins; leer für keinen</translation>
     </message>
 </context>
 <context>

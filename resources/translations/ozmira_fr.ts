@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Disclosed APR</source>
-        <translation>TAEG communiqué</translation>
+        <translation>APR communiqué</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>APR</source>
-        <translation>Taux annuel effectif global (TAEG)</translation>
+        <translation>Taux annuel (APR)</translation>
     </message>
     <message>
         <source>Accumulate Cents</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>APR</source>
-        <translation>Taux annuel effectif global</translation>
+        <translation>Taux annuel (APR)</translation>
     </message>
     <message>
         <source>Payment Schedule</source>
@@ -1097,6 +1097,10 @@
     <message>
         <source>Interest Unpaid</source>
         <translation>Intérêts impayés</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>s.o.</translation>
     </message>
 </context>
 <context>
@@ -1486,11 +1490,11 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>Choose to view or not Annual Percentage Rate (APR) information on the Ozmira® screens and printouts.</source>
-        <translation>Indiquez si le taux annuel effectif global (TAEG) doit figurer dans les fenêtres et les impressions d&apos;Ozmira®.</translation>
+        <translation>Indiquez si le taux annuel (APR) doit figurer dans les fenêtres et les impressions d&apos;Ozmira®.</translation>
     </message>
     <message>
         <source>Show APR Information on screens and printouts?</source>
-        <translation>Afficher le TAEG dans les fenêtres et les impressions ?</translation>
+        <translation>Afficher le taux annuel (APR) dans les fenêtres et les impressions ?</translation>
     </message>
 </context>
 <context>
@@ -1759,7 +1763,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>APR</source>
-        <translation>TAEG</translation>
+        <translation>Taux annuel (APR)</translation>
     </message>
     <message>
         <source>Daily Rate</source>
@@ -1807,23 +1811,23 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>A disclosed APR is accurate within 1/8 percentage point of the Reg Z APR, or 1/4 point when the transaction is irregular</source>
-        <translation>Un TAEG communiqué est exact s&apos;il s&apos;écarte d&apos;au plus 1/8 de point du TAEG Reg Z, ou d&apos;au plus 1/4 de point pour une opération irrégulière</translation>
+        <translation>Un APR communiqué est exact s&apos;il s&apos;écarte d&apos;au plus 1/8 de point de l&apos;APR Reg Z, ou d&apos;au plus 1/4 de point pour une opération irrégulière</translation>
     </message>
     <message>
         <source>Reg Z APR</source>
-        <translation>TAEG Reg Z</translation>
+        <translation>APR Reg Z</translation>
     </message>
     <message>
         <source>The annual percentage rate of Regulation Z (actuarial method)</source>
-        <translation>Le taux annuel effectif global de la Regulation Z (méthode actuarielle)</translation>
+        <translation>L&apos;APR (Annual Percentage Rate) de la Regulation Z (méthode actuarielle)</translation>
     </message>
     <message>
         <source>Disclosed A&amp;PR</source>
-        <translation>TAEG &amp;communiqué</translation>
+        <translation>APR &amp;communiqué</translation>
     </message>
     <message>
         <source>The APR you disclose, checked against the Reg Z APR; empty for none</source>
-        <translation>Le TAEG que vous communiquez, vérifié par rapport au TAEG Reg Z ; vide si aucun</translation>
+        <translation>L&apos;APR que vous communiquez, vérifié par rapport à l&apos;APR Reg Z ; vide si aucun</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,11 @@ void WriteRegZAPR(TMembers& m, const TLoanCalculator& loan) {
 }
 
 void WriteResults(TMembers& m, const TLoanCalculator& loan) {
-  m.AddReal("APR", loan.APR());
+  if (loan.IsAPRDefined()) {
+    m.AddReal("APR", loan.APR());
+  } else {
+    m.AddNull("APR");
+  }
   m.AddMoney("LastPayment", loan.LastPayment());
   m.AddMoney("TotalPayment", loan.TotalPayment());
   m.AddMoney("TotalInterest", loan.TotalInterest());

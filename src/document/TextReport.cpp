@@ -98,7 +98,8 @@ void WriteResults(TReportText& out, const TLoanDocument& loan) {
   out.Field(translate("TextReport", "Maturity Date"), FormatDate(loan.MaturityDate()));
   out.Field(translate("TextReport", "Daily Rate"), FormatPercent(loan.DailyRate(), 4));
   out.Field(translate("TextReport", "Payments Per Year"), FormatFixed(loan.PaymentsPerYear(), 2));
-  out.Field(translate("TextReport", "APR"), FormatPercent(loan.APR(), 4));
+  out.Field(translate("TextReport", "APR"),
+            loan.IsAPRDefined() ? FormatPercent(loan.APR(), 4) : translate("TextReport", "N/A"));
 }
 
 void WriteSchedule(TReportText& out, const TLoanDocument& loan) {

@@ -138,6 +138,11 @@ long double TLoanCalculator::APR() const {
   return apr_;
 }
 
+bool TLoanCalculator::IsAPRDefined() const {
+  APR();
+  return aprCalculator_ == nullptr || aprCalculator_->RateBracketed();
+}
+
 const TLoanAPRCalculator& TLoanCalculator::APRCalculator() const {
   APR();
   return *aprCalculator_;

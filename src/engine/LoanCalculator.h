@@ -63,6 +63,12 @@ class TLoanCalculator : public TLoanRateCalculator {
   // The annual percentage rate in percent (see LoanAPRCalculator.h),
   // computed now when a change left it pending.
   long double APR() const;
+  // Whether the APR is a rate at all: no rate makes the payments repay the
+  // amount financed when they leave no time for interest (one payment on
+  // the contract date, with finance charges), and APR() is then only the
+  // bound of the search. Windows, reports and outputs show it as not
+  // defined.
+  bool IsAPRDefined() const;
   // Between the start and the end of a calculation; the APR waits meanwhile.
   bool IsCalculating() const { return calculating_; }
   // The APR calculator, its computation brought up to date.

@@ -55,9 +55,13 @@ void TLoanRateCalculator::SearchRate(Trial&& trial) {
   HoldingNotify(*this, [&] {
     // Bracket: the first rate of the doubling series that is high enough.
     long double high = 0;
+    rateBracketed_ = false;
     for (int tries = 0, k = 0; tries < kBracketTries; ++tries, k = k == 0 ? 1 : 2 * k) {
       high = kBracketUnit * k;
-      if (trial(high) <= Money()) break;
+      if (trial(high) <= Money()) {
+        rateBracketed_ = true;
+        break;
+      }
     }
 
     // Bisect below it, remembering the best rate written.

@@ -47,6 +47,13 @@ class TLoanRateCalculator : public TMortgageLoan {
   // already is answered from memory. Same trials, same result, same rows.
   void SolveScheduleRate(const TResidual& residual);
 
+  // Whether the last search found a rate high enough: a trial of the
+  // bracket whose residual was not positive. When none was (the residual
+  // stays positive whatever the rate, as when the payments fall on the day
+  // the money is lent), the rate left is the bound of the search, not an
+  // answer.
+  bool RateBracketed() const { return rateBracketed_; }
+
   // Makes SolveScheduleRate amortize every trial as SolveRate does: the
   // reference the tests compare it with.
   bool LiteralTrials() const { return literalTrials_; }
@@ -82,6 +89,7 @@ class TLoanRateCalculator : public TMortgageLoan {
   std::int64_t passes_ = 0;
   bool pendingPass_ = false;
   bool literalTrials_ = false;
+  bool rateBracketed_ = true;
 };
 
 }  // namespace ozmira

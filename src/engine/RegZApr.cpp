@@ -322,12 +322,17 @@ struct Flow {
   long double amount = 0;
 };
 
+// `regular` is the period every payment period but the first must be: the
+// unit-period when a period repeats, else the payments' own period (the
+// second one). An averaged unit-period need not be any of the periods, and
+// an odd first period never makes a transaction irregular, also when only
+// one period follows it.
 bool IsIrregular(const std::vector<Flow>& advances, const std::vector<Flow>& payments,
-                 const std::vector<Period>& paymentPeriods, const RegZUnitPeriod& unit) {
+                 const std::vector<Period>& paymentPeriods, const RegZUnitPeriod& regular) {
   if (advances.size() > 1) return true;
-  // The first period may be odd; every later one must be a unit-period.
+  // The first period may be odd; every later one must be the regular one.
   for (size_t k = 1; k < paymentPeriods.size(); ++k) {
-    if (!IsUnitPeriod(paymentPeriods[k], unit)) return true;
+    if (!IsUnitPeriod(paymentPeriods[k], regular)) return true;
   }
   // The first and the final payment may be odd; those between are equal.
   for (size_t k = 2; k + 1 < payments.size(); ++k) {
@@ -441,7 +446,9 @@ RegZAPRResult Compute(Workspace& w) {
     if (periods == 0) return result;
     result.unitPeriod = NearestStandardInterval(totalDays / static_cast<long double>(periods));
   }
-  result.irregular = IsIrregular(advances, payments, paymentPeriods, result.unitPeriod);
+  const RegZUnitPeriod regular =
+      common == nullptr && paymentPeriods.size() > 1 ? paymentPeriods[1].kind : result.unitPeriod;
+  result.irregular = IsIrregular(advances, payments, paymentPeriods, regular);
 
   std::vector<Term>& terms = w.terms;
   for (size_t k = 0; k < advances.size(); ++k) {

@@ -254,7 +254,7 @@ void TPrintLoanSchForm::FillHeader(const TLoanDocument& loan) {
 
   totalPFC_.Show(MoneyText(loan.TotalPFC()));
   amountFinanced_.Show(MoneyText(loan.AmountFinanced()));
-  apr_.Show(PercentText(loan.APR()));
+  apr_.Show(PercentText(loan.APR()), loan.IsAPRDefined());
   accumulateCents_.Show(YesNo(loan.AccumulateCents()));
   totalPrincipal_.Show(MoneyText(loan.LoanAmount()));
   totalInterest_.Show(MoneyText(loan.TotalInterest()));

@@ -485,7 +485,8 @@ void TLoanCalcShowForm::RefreshControls() {
   money(totalInterest_, loan.TotalInterest());
   money(lastPayment_, loan.LastPayment());
   pmtsPerYear_.value->SetText(FormatFixed(loan.PaymentFrequency().PeriodsPerYear(), 2));
-  apr_.value->SetText(FormatPercent(loan.APR(), 4));
+  apr_.value->SetText(loan.IsAPRDefined() ? FormatPercent(loan.APR(), 4)
+                                          : tr("not defined").toStdString());
   RefreshRegZAPR(loan);
   dailyRate_.value->SetText(FormatPercent(loan.DailyRate(), 4));
   lastDate_.value->SetText(FormatDate(loan.MaturityDate()));

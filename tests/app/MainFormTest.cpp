@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <string>
 
 #include "AppTestSupport.h"
 #include "app/MainProForm.h"
@@ -540,8 +541,8 @@ void MainFormTest::aNewThatFailsPartWayLeavesTheDocumentAndItsFile() {
 }
 
 void MainFormTest::startupDocument_data() {
-  QTest::addColumn<QString>("existing");  // a document in the folder
-  QTest::addColumn<QString>("recent");    // the recent list's entry
+  QTest::addColumn<QString>("existing");  // documents in the folder
+  QTest::addColumn<QString>("recent");    // the recent list, newest first
   QTest::addColumn<QString>("argument");  // the command line's
   QTest::addColumn<QString>("title");     // the caption's file part
   QTest::addColumn<QString>("message");   // a part of the message shown
@@ -561,6 +562,11 @@ void MainFormTest::startupDocument_data() {
                                         << ""
                                         << "loan.ozp"
                                         << "";
+  QTest::newRow("the newest of the recent files") << "new.ozp,old.ozp,older.ozp"
+                                                  << "new.ozp,old.ozp,older.ozp"
+                                                  << ""
+                                                  << "new.ozp"
+                                                  << "";
   QTest::newRow("the argument before the recent file") << "loan.ozp"
                                                        << "other.ozp"
                                                        << "loan.ozp"
@@ -592,11 +598,16 @@ void MainFormTest::startupDocument() {
   QFETCH(QString, message);
   ScopedHome home;
   home.CompleteSetup();
-  if (!existing.isEmpty()) WriteFile(home.Document(existing), LoanText("Sam", 2000));
-  if (!recent.isEmpty()) {
+  for (const QString& name : existing.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    WriteFile(home.Document(name), LoanText("Sam", 2000));
+  const QStringList recentFiles = recent.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (!recentFiles.isEmpty()) {
     TRegIniFileKS& key = ApplicationProduct()->ProductKey();
-    key.WriteInteger("Recent files", "Count", 1);
-    key.WriteString("Recent files", "0", home.Document(recent).toStdString());
+    key.WriteInteger("Recent files", "Count", static_cast<int>(recentFiles.size()));
+    for (int i = 0; i < recentFiles.size(); ++i) {
+      key.WriteString("Recent files", std::to_string(i),
+                      home.Document(recentFiles[i]).toStdString());
+    }
   }
   MessageScript boxes;
   if (!message.isEmpty()) boxes.Expect(message, QMessageBox::Ok);

@@ -200,27 +200,49 @@ TEST_F(WhatIfTest, FiguresEqualTheCommandLineOnARaisedCopy) {
 // Paying more never makes a loan run longer: a loan in short due mode falls
 // due after its payments whatever is paid, and the twin ends there too,
 // its last payment carrying what is left, as the command line computes the
-// raised copy in full due mode without solving.
-TEST_F(WhatIfTest, ShortDueLoanEndsWhenTheLoanFallsDue) {
+// raised copy in full due mode without solving. A payment raised enough
+// pays the loan off before then: the twin in full due mode solves for the
+// count, as the command line does on the full-due copy.
+TEST_F(WhatIfTest, ShortDueLoanEndsWhenTheLoanFallsDueOrWhenItIsPaidOff) {
   ScopedRegionalSettings us(RegionalSettings::UnitedStates());
-  TDocWrapper document;
-  TStdFile file;
-  file.LoadText(Example("plain-monthly.ozp"));
-  file.WriteDueMode(dmShort, "");
-  file.WriteInteger(kLoanSection, "AmortizedIn", "", 360);
-  file.WriteInteger(kLoanSection, "NoPmts", "", 60);
-  Load(document, file.Text());
-  ASSERT_EQ(document.DueMode(), dmShort);
-  ASSERT_EQ(document.NoPmts(), 60);
+  struct Case {
+    const char* document;
+    int amortizedIn;
+    int dueIn;
+    double extra;
+    const char* solve;  // what the command line solves the raised copy for
+    bool paidOffEarly;
+  };
+  // A balloon takes the engine's solve of the twin, which in short due
+  // mode would compute the payment anew and drop the extra.
+  const Case cases[] = {{"plain-monthly.ozp", 360, 60, 100, "nothing", false},
+                        {"plain-monthly.ozp", 360, 60, 400, "nopmts", true},
+                        {"balloon.ozp", 120, 84, 300, "nopmts", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.document) + " + " + std::to_string(c.extra));
+    TDocWrapper document;
+    TStdFile file;
+    file.LoadText(Example(c.document));
+    file.WriteDueMode(dmShort, "");
+    file.WriteInteger(kLoanSection, "AmortizedIn", "", c.amortizedIn);
+    file.WriteInteger(kLoanSection, "NoPmts", "", c.dueIn);
+    Load(document, file.Text());
+    ASSERT_EQ(document.DueMode(), dmShort);
+    ASSERT_EQ(document.NoPmts(), c.dueIn);
 
-  WhatIf whatIf;
-  const Money extra = Money::FromReal(100);
-  whatIf.Update(document, extra);
-  EXPECT_EQ(whatIf.Figures().payments, 60);
-  EXPECT_EQ(whatIf.Figures().paymentsSaved, 0);
-  EXPECT_GT(whatIf.Figures().interestSaved, Money());
-  ExpectSameAsCli(whatIf, document, Cli(RaisedCopy(document, extra), "nothing"));
-  EXPECT_FALSE(document.Modified());
+    WhatIf whatIf;
+    const Money extra = Money::FromReal(c.extra);
+    whatIf.Update(document, extra);
+    if (c.paidOffEarly) {
+      EXPECT_LT(whatIf.Figures().payments, c.dueIn);
+    } else {
+      EXPECT_EQ(whatIf.Figures().payments, c.dueIn);
+    }
+    EXPECT_EQ(whatIf.Figures().paymentsSaved, c.dueIn - whatIf.Figures().payments);
+    EXPECT_GT(whatIf.Figures().interestSaved, Money());
+    ExpectSameAsCli(whatIf, document, Cli(RaisedCopy(document, extra), c.solve));
+    EXPECT_FALSE(document.Modified());
+  }
 }
 
 // No twin without an extra or without payments; the unchanged loan and

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JsonReader.h"
@@ -278,6 +279,33 @@ TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedAPR) {
     EXPECT_EQ(results["DisclosedAPRWithinTolerance"].kind, JsonValue::Kind::Bool);
     EXPECT_EQ(results["DisclosedAPRWithinTolerance"].boolean, c.within) << c.stored;
   }
+}
+
+// One weekly payment on the contract date with a charge of 1.929 %: no rate
+// makes the payment repay the amount financed, so neither APR is a rate.
+TEST_F(CommandLineTest, NoAPRWhereNoneIsDefined) {
+  std::string text = kSmallLoan;
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"FirstDueDate22=45337", "FirstDueDate22=45306"},
+           {"NoPmts=3", "NoPmts=1"},
+           {"PFCPercent=0", "PFCPercent=1.929"},
+           {"Value=8193", "Value=4097"}}) {
+    text.replace(text.find(from), from.size(), to);
+  }
+  const std::string name = PathOf("on-the-day.ozp");
+  WriteBytes(name, text);
+
+  const CliRun json = Cli({"calc", name, "--format=json"});
+  ExpectSuccess(json);
+  const JsonValue parsed = JsonReader::Parse(json.out);
+  const JsonValue& results = parsed["results"];
+  EXPECT_EQ(results["APR"].kind, JsonValue::Kind::Null) << results["APR"].text;
+  EXPECT_EQ(results["RegZAPR"].kind, JsonValue::Kind::Null) << results["RegZAPR"].text;
+
+  const CliRun report = Cli({"calc", name});
+  ExpectSuccess(report);
+  const std::vector<std::string> lines = Lines(report.out, "\r\n");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "APR:\tN/A"), lines.end()) << report.out;
 }
 
 // ---- Options ---------------------------------------------------------------------

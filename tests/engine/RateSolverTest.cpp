@@ -255,6 +255,44 @@ TEST_F(APRTest, PaymentsThatDoNotRepayTheAmountGiveZero) {
   EXPECT_EQ(loan.LastPayment(), Amount(4500));
 }
 
+// The APR is a rate only where some rate makes the payments repay the
+// amount financed. A single payment on the contract date leaves no time for
+// interest: with a charge no rate does, and the search ends on its bound
+// (50 x 2^29 %), which is no APR. Without a charge 0 % does; a loan that
+// repays less than it lends has 0 %.
+TEST_F(APRTest, NotDefinedWhenNoRateMakesThePaymentsRepayTheAmountFinanced) {
+  LoanTerms onTheDay = NoteTerms(0);
+  onTheDay.noPmts = 1;
+  onTheDay.paymentFrequency = onTheDay.compoundFrequency = kWeeklyPeriod;
+  onTheDay.firstDueDate = onTheDay.contractDate;
+  LoanTerms lessThanLent = NoteTerms(500);
+  lessThanLent.rate = 0;
+  struct Case {
+    const char* name;
+    LoanTerms terms;
+    long double pfcPercent;
+    bool defined;
+  };
+  const Case cases[] = {
+      {"paid on the contract date, with a charge", onTheDay, 1.929L, false},
+      {"paid on the contract date, without", onTheDay, 0, true},
+      {"the note loan, with a charge", NoteTerms(), 1.929L, true},
+      {"repaying less than lent", lessThanLent, 0, true},
+  };
+  for (const Case& c : cases) {
+    TLoanCalculator fresh;
+    SetTerms(fresh, c.terms);
+    fresh.SetPFCPercent(c.pfcPercent);
+    fresh.SetState(lsConstruction);
+    fresh.Calculate();
+    EXPECT_EQ(fresh.IsAPRDefined(), c.defined) << c.name << ": APR " << fresh.APR();
+    if (c.defined) {
+      EXPECT_LT(fresh.APR(), 100) << c.name;
+    }
+  }
+  EXPECT_TRUE(shown.Messages().empty());
+}
+
 TEST_F(APRTest, AMortgageFinancesTheAmountLessItsPrepaidInterest) {
   LoanTerms terms;
   terms.amount = 200000;
@@ -439,6 +477,36 @@ TEST(TrialMemoTest, RandomLoansComeOutAsWithEveryTrialAmortized) {
   EXPECT_LT(memoPasses, literalPasses);
   std::cout << "[ compared ] " << loans << " loans, " << differences << " differences; passes "
             << memoPasses << " remembering, " << literalPasses << " literal\n";
+}
+
+// A trial remembered under the rate's four decimals alone would answer a
+// later trial with the same four decimals but other prepaid interest. Here
+// the bracket's first trial, 0 %, has none; the bisection's trial 0.0000477 %
+// writes the same "0.0000" into the contract-date row, but on a billion with
+// three weeks from the contract date to the mortgage date its prepaid
+// interest is 27.82, and so its residual is another. The long first
+// period puts the rate that repays the payment of 83,333,373.33 right there.
+TEST(TrialMemoTest, AMortgageWhoseTrialsShareFourDecimalsButNotThePrepaidInterest) {
+  ScopedRegionalSettings us{RegionalSettings::UnitedStates()};
+  ShownErrors shown;
+  TLoanCalculator literal;
+  TLoanCalculator remembering;
+  literal.SetLiteralTrials(true);
+  for (TLoanCalculator* loan : {&literal, &remembering}) {
+    LoanTerms terms;
+    terms.amount = 1000000000;
+    terms.noPmts = 12;
+    terms.payment = 83333373.33L;
+    terms.contractDate = test::Day(2024, 1, 10);
+    terms.firstDueDate = test::Day(2024, 8, 1);
+    SetTerms(*loan, terms);
+    loan->SetIsMortgage(true);
+    loan->AlignMortgageDate();
+    loan->SetState(lsConstruction);
+  }
+  const std::string expected = Outcome(literal, sfRate, shown);
+  EXPECT_EQ(Outcome(remembering, sfRate, shown), expected);
+  EXPECT_NEAR(static_cast<double>(literal.Rate()), 0.0000954, 0.0000001);
 }
 
 }  // namespace

@@ -50,13 +50,17 @@ std::string UnitText(const RegZUnitPeriod& unit) {
 
 // The worked examples of the regulation's appendix: one advance, payments
 // that are regular but for an odd first period and an odd first or final
-// payment, each with the published APR (two decimals) and its unit-period.
+// payment, each with the published APR (two decimals), the APR to eight
+// decimals computed outside the program (tests/engine/regz_reference.py:
+// the fractions of a unit-period it counts are what the two decimals
+// cannot tell apart) and its unit-period.
 struct AppendixExample {
   const char* name;
   long double advance;
   TDateTime advanceDate;
   std::vector<RegZFlow> payments;
   long double publishedAPR;
+  long double referenceAPR;
   RegZUnitPeriod unit;
 };
 
@@ -64,50 +68,55 @@ std::vector<AppendixExample> AppendixExamples() {
   const RegZUnitPeriod month{RegZUnit::Months, 1};
   return {
       {"(c)(1)(i) monthly, regular first period", 5000, Day(1978, 1, 10),
-       Series(230, 24, Day(1978, 2, 10), kMonthlyPeriod), 9.69L, month},
+       Series(230, 24, Day(1978, 2, 10), kMonthlyPeriod), 9.69L, 9.68570806L, month},
       {"(c)(1)(ii) monthly, long first period", 6000, Day(1978, 2, 10),
-       Series(200, 36, Day(1978, 4, 1), kMonthlyPeriod), 11.82L, month},
+       Series(200, 36, Day(1978, 4, 1), kMonthlyPeriod), 11.82L, 11.81650829L, month},
       {"(c)(1)(iii) semimonthly, short first period",
        5000,
        Day(1978, 2, 23),
        Series(219.17L, 24, Day(1978, 3, 1), kHalfMonthly),
        10.34L,
+       10.33790291L,
        {RegZUnit::SemiMonth, 1}},
       {"(c)(1)(iv) quarterly, long first period",
        10000,
        Day(1978, 5, 23),
        Series(385, 40, Day(1978, 10, 1), kQuarterly),
        8.97L,
+       8.97076965L,
        {RegZUnit::Months, 3}},
       {"(c)(1)(v) weekly, long first period",
        500,
        Day(1978, 3, 20),
        Series(17.60L, 30, Day(1978, 4, 21), kWeeklyPeriod),
        14.96L,
+       14.96222269L,
        {RegZUnit::Weeks, 1}},
       {"(c)(2)(i) monthly, odd first payment", 5000, Day(1978, 1, 10),
        Joined({{{Day(1978, 2, 10), 250}}, Series(230, 23, Day(1978, 3, 10), kMonthlyPeriod)}),
-       10.08L, month},
+       10.08L, 10.08289003L, month},
       {"(c)(2)(ii) four-weekly, long first period, odd first payment",
        400,
        Day(1978, 3, 18),
        Joined({{{Day(1978, 4, 20), 39.50L}}, Series(38.31L, 11, Day(1978, 5, 18), kFourWeeks)}),
        28.50L,
+       28.49793985L,
        {RegZUnit::Weeks, 4}},
       {"(c)(3)(i) monthly, odd final payment", 5000, Day(1978, 1, 10),
        Joined({Series(230, 23, Day(1978, 2, 10), kMonthlyPeriod), {{Day(1980, 1, 10), 280}}}),
-       10.50L, month},
+       10.50L, 10.50046886L, month},
       {"(c)(3)(ii) biweekly, short first period, odd final payment",
        200,
        Day(1978, 4, 3),
        Joined({Series(9.50L, 19, Day(1978, 4, 11), kTwoWeeks), {{Day(1978, 4, 11) + 14 * 19, 30}}}),
        12.22L,
+       12.22485654L,
        {RegZUnit::Weeks, 2}},
       {"(c)(4)(i) monthly, odd first and final payments", 5000, Day(1978, 1, 10),
        Joined({{{Day(1978, 2, 10), 250}},
                Series(230, 22, Day(1978, 3, 10), kMonthlyPeriod),
                {{Day(1980, 1, 10), 280}}}),
-       10.90L, month},
+       10.90L, 10.89554870L, month},
       {"(c)(4)(ii) bimonthly, short first period, odd first and final payments",
        8000,
        Day(1978, 1, 10),
@@ -115,12 +124,14 @@ std::vector<AppendixExample> AppendixExamples() {
                Series(465, 18, Day(1978, 5, 1), kTwoMonths),
                {{Day(1981, 5, 1), 200}}}),
        7.30L,
+       7.30176516L,
        {RegZUnit::Months, 2}},
       {"(c)(5)(i) single payment after 255 days",
        1000,
        Day(1978, 1, 3),
        {{Day(1978, 9, 15), 1080}},
        11.45L,
+       11.45098039L,
        {RegZUnit::Days, 255}},
   };
 }
@@ -131,6 +142,8 @@ TEST(RegZAprTest, TheRegulationsWorkedExamples) {
         ComputeRegZAPR({{example.advanceDate, example.advance}}, example.payments);
     ASSERT_TRUE(result.defined) << example.name;
     EXPECT_NEAR(static_cast<double>(result.apr), static_cast<double>(example.publishedAPR), 0.005)
+        << example.name;
+    EXPECT_NEAR(static_cast<double>(result.apr), static_cast<double>(example.referenceAPR), 1e-6)
         << example.name;
     EXPECT_EQ(UnitText(result.unitPeriod), UnitText(example.unit)) << example.name;
     EXPECT_FALSE(result.irregular) << example.name << ": odd first period and payments only";
@@ -289,6 +302,7 @@ TEST(RegZAprTest, IrregularTransactions) {
     std::vector<RegZFlow> advances;
     std::vector<RegZFlow> payments;
     bool irregular;
+    const char* unit = "1 months";
   };
   const Case cases[] = {
       {"level", {{start, 1100}}, monthly, false},
@@ -296,25 +310,46 @@ TEST(RegZAprTest, IrregularTransactions) {
       {"a payment between differs", {{start, 1100}}, with(5, 150), true},
       {"a skipped month", {{start, 1100}}, skipping(4), true},
       {"two advances", {{start, 600}, {Day(2024, 3, 10), 500}}, monthly, true},
+      // Two lengths that occur as often as each other: the shorter is the
+      // unit-period.
+      {"one month twice, two months twice",
+       {{start, 380}},
+       {{Day(2024, 2, 10), 100},
+        {Day(2024, 3, 10), 100},
+        {Day(2024, 5, 10), 100},
+        {Day(2024, 7, 10), 100}},
+       true,
+       "1 months"},
+      // Without a repeated period the payments' own period is the regular
+      // one: after an odd first period, periods that differ are irregular.
+      {"odd first period, then one month and two months",
+       {{start, 1100}},
+       {{Day(2024, 2, 25), 400}, {Day(2024, 3, 25), 400}, {Day(2024, 5, 25), 400}},
+       true,
+       "6 weeks"},
       // Two and four weeks that span February are still weeks.
       {"biweekly across February",
        {{Day(2023, 1, 18), 1000}},
        Series(40, 30, Day(2023, 2, 1), kTwoWeeks),
-       false},
+       false,
+       "2 weeks"},
       {"four-weekly across February",
        {{Day(2023, 1, 4), 1000}},
        Series(90, 13, Day(2023, 2, 1), kFourWeeks),
-       false},
+       false,
+       "4 weeks"},
       // The 1st and the 15th: fourteen days, then thirteen to seventeen.
       {"semimonthly on the 1st and the 15th",
        {{Day(2023, 1, 1), 1000}},
        Series(45, 24, Day(2023, 1, 15), kHalfMonthly),
-       false},
+       false,
+       "1 semimonth"},
   };
   for (const Case& c : cases) {
     const RegZAPRResult result = ComputeRegZAPR(c.advances, c.payments);
     ASSERT_TRUE(result.defined) << c.name;
     EXPECT_EQ(result.irregular, c.irregular) << c.name;
+    EXPECT_EQ(UnitText(result.unitPeriod), c.unit) << c.name;
     EXPECT_EQ(result.Tolerance(), c.irregular ? 0.25L : 0.125L) << c.name;
   }
 }
@@ -358,6 +393,24 @@ TEST(RegZAprTest, NotDefinedWherePaymentsCannotRepayTheAdvance) {
   const RegZAPRResult free = ComputeRegZAPR({{start, 1200}}, payments);
   EXPECT_TRUE(free.defined);
   EXPECT_EQ(free.apr, 0) << "paying back exactly the advance";
+}
+
+// An odd first period never makes a transaction irregular, also when one
+// period follows it and the unit-period is the average of the two.
+TEST_F(RegZLoanTest, TwoPaymentsAfterAnOddFirstPeriodAreRegular) {
+  LoanTerms terms;
+  terms.amount = 10000;
+  terms.rate = 7.5L;
+  terms.noPmts = 2;
+  terms.contractDate = Day(2024, 1, 1);
+  terms.firstDueDate = Day(2024, 2, 16);  // 46 days
+  SetTerms(loan, terms);
+  loan.SetState(lsConstruction);
+  loan.CalculateFor(sfPayment);
+  const RegZAPRResult result = RegZAPROf(loan);
+  ASSERT_TRUE(result.defined);
+  EXPECT_FALSE(result.irregular) << UnitText(result.unitPeriod);
+  EXPECT_EQ(result.Tolerance(), 0.125L);
 }
 
 TEST_F(RegZLoanTest, NotDefinedForALoanThatPaysLessThanItsAmountFinanced) {

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -35,6 +36,17 @@ void WordsAndTheirPages() {
   QTest::newRow("APR") << "APR"
                        << "results.html";
 }
+// A language in which every text of the help window reads "<text>": what
+// the window shows after the switch tells whether it took its texts anew.
+class MarkingTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* text, const char* = nullptr,
+                    int = -1) const override {
+    if (QLatin1String(context) != QLatin1String("ozmira::THelpWindow")) return QString();
+    return QLatin1Char('<') + QString::fromUtf8(text) + QLatin1Char('>');
+  }
+  bool isEmpty() const override { return false; }
+};
 }  // namespace
 
 class HelpWindowTest : public QObject {
@@ -119,6 +131,28 @@ class HelpWindowTest : public QObject {
     for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
       pages << result.url().fileName();
     QVERIFY2(pages.contains(page), qPrintable(pages.join(", ")));
+  }
+
+  // A switch of language while the window is open: the title and the tabs
+  // follow, and come back when the language goes.
+  void TheOpenWindowFollowsTheLanguage() {
+    viewer_->ShowContents();
+    THelpWindow* window = viewer_->ExistingWindow();
+    auto texts = [window] {
+      QStringList shown{window->windowTitle()};
+      for (int i = 0; i < window->Tabs()->count(); ++i) shown << window->Tabs()->tabText(i);
+      return shown;
+    };
+    const QStringList english = texts();
+    QCOMPARE(english.mid(1), (QStringList{"&Contents", "&Index", "&Search"}));
+    {
+      MarkingTranslator marking;
+      QCoreApplication::installTranslator(&marking);
+      const QString title = QStringLiteral("<%1 Help>").arg(QApplication::applicationName());
+      QTRY_COMPARE(texts(), (QStringList{title, "<&Contents>", "<&Index>", "<&Search>"}));
+      QCoreApplication::removeTranslator(&marking);
+    }
+    QTRY_COMPARE(texts(), english);
   }
 
   void CloseViewerClosesTheWindow() {

@@ -3,7 +3,9 @@
 # file: the texts of src/ are gathered into a copy of each .ts (as
 # `cmake --build build --target ozmira_lupdate` would), then lrelease must
 # report no unfinished and no untranslated text, and every translation must
-# keep the placeholders of its source (check-placeholders.py).
+# keep the placeholders of its source (check-placeholders.py). No translation
+# may call the program's APR (or the Reg Z APR) by the name European
+# consumer-credit law gives its own, different figure.
 #   check-translations.sh LUPDATE LRELEASE SOURCE_DIR TS...
 set -euo pipefail
 lupdate=$1 lrelease=$2 sources=$3
@@ -37,4 +39,10 @@ PY
     status=1
   fi
 done
+
+eu_names='effektive[nr]? Jahreszins|eff\. Jahreszins|TAEG|taux annuel effectif'
+if grep -n -i -E "<translation>.*($eu_names)" "$@" >&2; then
+  echo "the APR translated by an EU term (above)" >&2
+  status=1
+fi
 exit $status

@@ -198,6 +198,21 @@ void ScheduleReportTest::aprFollowsShowAPR() {
   // Total Escrow is never printed, whatever the setting.
   QVERIFY(hidden.Find(QStringLiteral("Escrow")).empty());
   QVERIFY(PrintSchedule(*loan, fixture.Settings())->pages[0].Find("Escrow").empty());
+
+  // One weekly payment on the contract date with a charge: no rate repays
+  // the amount financed, and the APR prints as not applying.
+  fixture.Settings().SetShowAPR(true);
+  test::LoanTerms onTheDay = PlainTerms();
+  onTheDay.noPmts = 1;
+  onTheDay.paymentFrequency = onTheDay.compoundFrequency = kWeeklyPeriod;
+  onTheDay.firstDueDate = onTheDay.contractDate;
+  auto undefined = NewLoan(onTheDay);
+  undefined->SetPFCPercent(1.929L);
+  undefined->Calculate();
+  const auto pdf = PrintSchedule(*undefined, fixture.Settings());
+  QVERIFY2(pdf->pages[0].Lines().join('\n').contains(QStringLiteral("APR N/A Daily Rate")),
+           qPrintable(pdf->pages[0].Lines().join('\n')));
+  QVERIFY(IsSilver(pdf->InkOf(1, pdf->pages[0].Find(QStringLiteral("APR")).at(0))));
 }
 
 void ScheduleReportTest::fieldsThatDoNotApplyPrintInSilver() {

@@ -650,6 +650,18 @@ void LoanCalcShowFormTest::regZAPRFollowsEveryKeystrokeAndTheAPRField() {
   // More financed than all the payments repay.
   Retype(fixed, QStringLiteral("-1000"));
   QCOMPARE(ResultText("edRegZAPR"), QStringLiteral("not defined"));
+  QCOMPARE(ResultText("edAPR"), QStringLiteral("0.0000 %"));
+  // One weekly payment on the contract date: no time for interest, and with
+  // a charge no rate repays the amount financed; neither APR is a rate.
+  Retype(fixed, QStringLiteral("0"));
+  InBatch(Loan(), [&] {
+    Loan().PaymentFrequency().SetAsInteger(kWeeklyPeriod);
+    Loan().SetFirstDueDate(Loan().ContractDate());
+  });
+  Retype(Find<QLineEdit>("edNoPmts"), QStringLiteral("1"));
+  Retype(Find<QLineEdit>("edPFCAsPercent"), QStringLiteral("1.929"));
+  QCOMPARE(ResultText("edAPR"), QStringLiteral("not defined"));
+  QCOMPARE(ResultText("edRegZAPR"), QStringLiteral("not defined"));
 
   // Only a loan document has a disclosed APR.
   QVERIFY(!Find<QLineEdit>("edDisclosedAPR")->isEnabled());
