@@ -1496,6 +1496,10 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <source>Show APR Information on screens and printouts?</source>
         <translation>Jahreszins (APR) in Fenstern und Ausdrucken zeigen?</translation>
     </message>
+    <message>
+        <source>The company needs a name.</source>
+        <translation>Die Firma braucht einen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::THelpWindow</name>

@@ -1496,6 +1496,10 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <source>Show APR Information on screens and printouts?</source>
         <translation>Afficher le taux annuel (APR) dans les fenêtres et les impressions ?</translation>
     </message>
+    <message>
+        <source>The company needs a name.</source>
+        <translation>La société doit avoir un nom.</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::THelpWindow</name>

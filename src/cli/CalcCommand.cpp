@@ -5,6 +5,7 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/LoanOutput.h"
+#include "cli/SettingsCommand.h"
 #include "common/ErrorDisplay.h"
 #include "document/FileContent.h"
 #include "document/LoanDocument.h"
@@ -30,16 +31,6 @@ constexpr const char* kUsage =
     "but with problems reported on standard error.\n";
 
 enum class TFormat { Text, Json, Csv };
-
-TWhatToCalc ParseSolve(const std::string& text) {
-  if (text == "amount") return sfAmount;
-  if (text == "rate") return sfRate;
-  if (text == "nopmts") return sfNoPmts;
-  if (text == "payment") return sfPayment;
-  if (text == "nothing") return sfNothing;
-  throw UsageError("unknown --solve value \"" + text +
-                   "\" (amount, rate, nopmts, payment or nothing)");
-}
 
 TFormat ParseFormat(const std::string& text) {
   if (text == "text") return TFormat::Text;
@@ -75,10 +66,7 @@ int RunCalc(const std::vector<std::string>& arguments) {
   TDocWrapper document;
   const bool loadProblems =
       LoadDocument(document, parsed.file, parsed.flags.count("--strict") != 0);
-  if (solve) document.SetWhatToCalc(*solve);
-  // The calculator window's step after every edit.
-  document.SetState(lsConstruction);
-  document.Calculate();
+  CalculateAsAfterAnEdit(document, solve);
 
   const std::string output = Output(document, format);
   if (auto save = parsed.values.find("--save"); save != parsed.values.end()) {
@@ -93,6 +81,7 @@ int RunCalc(const std::vector<std::string>& arguments) {
 int RunCommandLine(const std::vector<std::string>& arguments,
                    const std::vector<ExtraCommand>& extraCommands) {
   std::string usage = kUsage;
+  usage += "\n" + std::string(kSettingsUsage);
   for (const ExtraCommand& extra : extraCommands) usage += "\n" + extra.usage;
   SetErrorDisplayHook([](const std::string& message, int) { ShownMessages().Show(message); });
   try {
@@ -104,6 +93,7 @@ int RunCommandLine(const std::vector<std::string>& arguments,
       return kCalculated;
     }
     if (command == "calc") return RunCalc(rest);
+    if (command == "settings") return RunSettings(rest);
     for (const ExtraCommand& extra : extraCommands) {
       if (command == extra.name) return extra.run(rest);
     }

@@ -2,6 +2,7 @@
 //
 //   ozmira-cli calc FILE [--solve amount|rate|nopmts|payment|nothing]
 //                        [--format text|json|csv] [--save OUT] [--strict]
+//   ozmira-cli settings list | set NAME VALUE      (SettingsCommand.h)
 //
 // calc opens FILE ("-" for standard input) as the main window opens a
 // document, solves for the --solve unknown when one is given (else for the

@@ -101,6 +101,22 @@ bool LoadDocument(TDocWrapper& document, const std::string& fileName, bool stric
   return !problems.empty();
 }
 
+TWhatToCalc ParseSolve(const std::string& text) {
+  if (text == "amount") return sfAmount;
+  if (text == "rate") return sfRate;
+  if (text == "nopmts") return sfNoPmts;
+  if (text == "payment") return sfPayment;
+  if (text == "nothing") return sfNothing;
+  throw UsageError("unknown --solve value \"" + text +
+                   "\" (amount, rate, nopmts, payment or nothing)");
+}
+
+void CalculateAsAfterAnEdit(TDocWrapper& document, std::optional<TWhatToCalc> solve) {
+  if (solve) document.SetWhatToCalc(*solve);
+  document.SetState(lsConstruction);
+  document.Calculate();
+}
+
 void WriteStandardOutput(const std::string& text) {
   if (!WriteAll(STDOUT_FILENO, text)) {
     throw Exception("Cannot write standard output: " + std::system_category().message(errno));

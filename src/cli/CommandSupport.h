@@ -5,11 +5,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/Exceptions.h"
+#include "engine/LoanTypes.h"
 
 namespace ozmira {
 class TDocWrapper;
@@ -63,6 +65,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
 // as stored is reported on standard error; with `strict` they are an error.
 // Answers whether any was reported.
 bool LoadDocument(TDocWrapper& document, const std::string& fileName, bool strict);
+
+// The --solve value: amount, rate, nopmts, payment or nothing.
+TWhatToCalc ParseSolve(const std::string& text);
+
+// Takes the unknown to solve for when one is given (else the document's
+// own) and runs the calculation the calculator window runs after an edit,
+// so that every command works on the same figures.
+void CalculateAsAfterAnEdit(TDocWrapper& document, std::optional<TWhatToCalc> solve);
 
 void WriteStandardOutput(const std::string& text);
 

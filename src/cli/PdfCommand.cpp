@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "cli/CommandSupport.h"
+#include "cli/SettingsCommand.h"
 #include "document/LoanDocument.h"
 #include "engine/LoanSet.h"
 #include "print/PrintCommands.h"
@@ -46,9 +48,27 @@ std::unique_ptr<QGuiApplication> StartQt() {
   return application;
 }
 
+// What to tell a user whose printout would name the sample lender.
+std::string SampleLenderMessage(TOzmiraSetupPro& settings) {
+  std::string values;
+  const std::vector<std::string> names = settings.SampleCompanyValues();
+  for (size_t i = 0; i < names.size(); ++i) {
+    values += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  return "the lender printed on the pages would be the sample company: " +
+         (values.empty()
+              ? std::string("the options have never been set")
+              : values + " still read as its placeholders (" + settings.CompanyLine() + ")") +
+         ". Set your company first, for example\n"
+         "  ozmira-cli settings set Name \"Your Company Ltd.\"\n"
+         "and likewise Address, City, State, ZIP, Phone and PhoneAlt (\"\" prints none); "
+         "ozmira-cli settings list shows every option. --with-default-lender prints the "
+         "sample lender all the same. Nothing written";
+}
+
 int RunPdf(const std::vector<std::string>& arguments) {
-  const ParsedArguments parsed =
-      ParseArguments(arguments, {"--report", "--output"}, {"--strict"}, "pdf");
+  const ParsedArguments parsed = ParseArguments(arguments, {"--report", "--output", "--solve"},
+                                                {"--strict", "--with-default-lender"}, "pdf");
   const auto report = parsed.values.find("--report");
   if (report == parsed.values.end()) {
     throw UsageError("pdf needs --report schedule or --report coupons");
@@ -56,23 +76,32 @@ int RunPdf(const std::vector<std::string>& arguments) {
   const print::TReportKind kind = ParseReport(report->second);
   const auto output = parsed.values.find("--output");
   if (output == parsed.values.end()) throw UsageError("pdf needs --output OUT.pdf");
+  std::optional<TWhatToCalc> solve;
+  if (auto text = parsed.values.find("--solve"); text != parsed.values.end()) {
+    solve = ParseSolve(text->second);
+  }
+
+  // The settings store of the program, as start-up opens it. A borrower's
+  // paper names the lender: never the sample one unless asked for.
+  ProgramSettings program;
+  TOzmiraSetupPro& settings = program.Settings();
+  if (parsed.flags.count("--with-default-lender") == 0 &&
+      program.Product().PrintsSampleLender(settings)) {
+    throw Exception(SampleLenderMessage(settings));
+  }
 
   TDocWrapper document;
   const bool loadProblems =
       LoadDocument(document, parsed.file, parsed.flags.count("--strict") != 0);
   const auto application = StartQt();
 
-  // The settings store of the program, as start-up opens it.
-  TProductInformation product;
-  product.SetSettingsSubkey("TMainForm");
-  product.SetSettingsSection("Settings");
-  TOzmiraSetupPro settings(product);
-
   // The main window's step before printing: the fiscal year of the settings.
   InBatch(document, [&] {
     document.SetFiscalYearEndMonth(settings.FiscEndMonth());
     document.SetFiscalYearEndDay(settings.FiscEndDay());
   });
+  // Then the loan as calc and the calculator window compute it.
+  CalculateAsAfterAnEdit(document, solve);
 
   print::WritePdf(*print::CreateReport(kind, document, settings), output->second);
   return !loadProblems && ShownMessages().Empty() ? kCalculated : kCalculatedWithProblems;
@@ -81,12 +110,16 @@ int RunPdf(const std::vector<std::string>& arguments) {
 }  // namespace
 
 const char* const kPdfUsage =
-    "Usage: ozmira-cli pdf FILE --report schedule|coupons --output OUT.pdf [--strict]\n"
+    "Usage: ozmira-cli pdf FILE --report schedule|coupons --output OUT.pdf\n"
+    "                           [--solve amount|rate|nopmts|payment|nothing]\n"
+    "                           [--strict] [--with-default-lender]\n"
     "\n"
-    "Opens the loan document FILE (\"-\" reads standard input) and writes its\n"
-    "printed payment schedule (schedule) or payment coupon book (coupons) to\n"
-    "OUT.pdf, with the company, notes, late fees and coupon order of the\n"
-    "settings. Needs no display. Exit status as for calc.\n";
+    "Opens the loan document FILE (\"-\" reads standard input), calculates it as\n"
+    "calc does and writes its printed payment schedule (schedule) or payment\n"
+    "coupon book (coupons) to OUT.pdf, with the company, notes, late fees and\n"
+    "coupon order of the settings. Refuses while the company is still the\n"
+    "sample lender (set it with ozmira-cli settings set) unless\n"
+    "--with-default-lender is given. Needs no display. Exit status as for calc.\n";
 
 ExtraCommand PdfCommand() {
   return {"pdf", kPdfUsage, RunPdf};

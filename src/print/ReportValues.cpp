@@ -1,8 +1,12 @@
 #include "print/ReportValues.h"
 
+#include <QCoreApplication>
+
 #include "common/NumberText.h"
 #include "common/RegionalSettings.h"
 #include "print/Report.h"
+#include "settings/ProductInformation.h"
+#include "settings/ProductSettings.h"
 
 namespace ozmira::print {
 
@@ -21,6 +25,15 @@ QString PercentText(long double percent) {
 QString GeneralNumberText(long double value) {
   QString text = QString::number(static_cast<double>(value), 'g', 15);
   return text.replace(QLatin1Char('.'), QString::fromStdString(Regional().decimalSeparator));
+}
+
+QString CreditLine(const QString& caption, const TProductSettings& settings) {
+  QString line = caption + QLatin1Char(' ') + QCoreApplication::applicationName();
+  const TProductInformation* product = settings.Product();
+  if (product != nullptr && !product->WebAddress().empty()) {
+    line += QStringLiteral(", ") + QString::fromStdString(product->WebAddress());
+  }
+  return line;
 }
 
 void ShowSignedMoney(TReportLabel& label, Money money) {

@@ -15,7 +15,9 @@ std::string JoinRegistryPath(const std::string& left, const std::string& right) 
 }
 
 // Neutral placeholders: a reserved example domain and fictitious 555-01xx
-// numbers, so nothing printed by default reaches a real person.
+// numbers, so nothing printed by default reaches a real person. No web
+// address: the product has none, and the printouts' credit lines name one
+// only when there is one.
 TCompanyInformation::TCompanyInformation()
     : companyName_("Kestrune Ltd."),
       address_("100 Example Street"),
@@ -23,8 +25,7 @@ TCompanyInformation::TCompanyInformation()
       zip_("00000"),
       phone_("555-0100"),
       phoneAlt_("555-0101"),
-      email_("info@example.com"),
-      webAddress_("https://www.example.com") {}
+      email_("info@example.com") {}
 
 TCompanyInformation::~TCompanyInformation() = default;
 
@@ -86,6 +87,10 @@ bool TProductInformation::IsSetupIncomplete(TProductSettings& settings) const {
   std::vector<std::string> names;
   settings.ReadSection(settings.Section(), names);
   return names.size() < 5;
+}
+
+bool TProductInformation::PrintsSampleLender(TProductSettings& settings) const {
+  return IsSetupIncomplete(settings) || !settings.SampleCompanyValues().empty();
 }
 
 }  // namespace ozmira

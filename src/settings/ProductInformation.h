@@ -28,6 +28,8 @@ class TCompanyInformation : public TPersistent {
 
   // The built-in contact record. Besides the company name these are
   // placeholders; they appear only as defaults of the company settings.
+  // The web address is empty: the credit lines of the printouts name it
+  // only when a build gives the product a real one.
   const std::string& CompanyName() const { return companyName_; }
   const std::string& Address() const { return address_; }
   const std::string& City() const { return city_; }
@@ -106,6 +108,11 @@ class TProductInformation : public TCompanyInformation {
   // True while the settings key holds fewer than 5 values (its subkeys do
   // not count): the options have never been saved.
   bool IsSetupIncomplete(TProductSettings& settings) const;
+  // Whether a printout would name the sample lender: the setup is
+  // incomplete, or a company value printed on the pages still reads as the
+  // maker's placeholder (TProductSettings::SampleCompanyValues). The
+  // command line refuses to print then unless asked for the sample.
+  bool PrintsSampleLender(TProductSettings& settings) const;
 
  private:
   friend class TProductSettings;

@@ -103,6 +103,22 @@ void TProductSettings::SetEmail(const std::string& value) {
   WriteString("Email", value);
 }
 
+std::vector<std::string> TProductSettings::SampleCompanyValues() {
+  std::vector<std::string> names;
+  const auto check = [&names](const char* name, const std::string& value,
+                              const std::string& sample) {
+    if (!sample.empty() && value == sample) names.push_back(name);
+  };
+  check("Name", Name(), product_->CompanyName());
+  check("Address", Address(), product_->Address());
+  check("City", City(), product_->City());
+  check("State", State(), product_->State());
+  check("ZIP", ZIP(), product_->ZIP());
+  check("Phone", Phone(), product_->Phone());
+  check("PhoneAlt", PhoneAlt(), product_->PhoneAlt());
+  return names;
+}
+
 std::string TProductSettings::CityLine() {
   return JoinNonEmpty(City(), ", ", JoinNonEmpty(State(), " ", ZIP()));
 }
@@ -140,8 +156,26 @@ void TOzmiraSetupStd::SetNote1(const std::string& value) {
   WriteString("Note1", value);
 }
 
+std::string TOzmiraSetupStd::DefaultNote2(const std::string& phone) {
+  return translate("TOzmiraSetupStd", "Finance officer, Phone ") + phone;
+}
+
+// English too: a note saved while another language was chosen.
+bool TOzmiraSetupStd::IsDefaultNote2(const std::string& note, const std::string& phone) {
+  return note == DefaultNote2(phone) || note == "Finance officer, Phone " + phone;
+}
+
 std::string TOzmiraSetupStd::Note2() {
-  return ReadString("Note2", translate("TOzmiraSetupStd", "Finance officer, Phone ") + Phone());
+  const std::string fallback = DefaultNote2(Phone());
+  const std::string note = ReadString("Note2", fallback);
+  return IsDefaultNote2(note, Product()->Phone()) ? fallback : note;
+}
+
+void TOzmiraSetupStd::SetPhone(const std::string& value) {
+  const bool follows =
+      ValueExists(Section(), "Note2") && IsDefaultNote2(ReadString("Note2", ""), Phone());
+  TProductSettings::SetPhone(value);
+  if (follows) SetNote2(DefaultNote2(value));
 }
 
 void TOzmiraSetupStd::SetNote2(const std::string& value) {

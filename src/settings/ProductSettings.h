@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "settings/LazyRegistry.h"
 
@@ -39,7 +40,8 @@ class TProductSettings : public TLazyRegistry {
   std::string ZIP();
   void SetZIP(const std::string& value);
   std::string Phone();
-  void SetPhone(const std::string& value);
+  // Virtual: the coupon note that follows the phone goes along.
+  virtual void SetPhone(const std::string& value);
   std::string PhoneAlt();
   void SetPhoneAlt(const std::string& value);
   std::string Email();
@@ -51,6 +53,12 @@ class TProductSettings : public TLazyRegistry {
   std::string FullAddress();
   // "Name, Address, City, State ZIP Phones: Phone, PhoneAlt".
   std::string CompanyLine();
+
+  // The names of the company values printed on the pages (Name, Address,
+  // City, State, ZIP, Phone, PhoneAlt) that read as the maker's placeholder
+  // of the contact record, in that order. An empty placeholder (State)
+  // prints nothing and is never listed.
+  std::vector<std::string> SampleCompanyValues();
 
  private:
   TProductInformation* product_;
@@ -67,10 +75,19 @@ class TOzmiraSetupStd : public TProductSettings {
   void SetNote0(const std::string& value);
   std::string Note1();
   void SetNote1(const std::string& value);
-  // Without a stored value: "Finance officer, Phone " and the Phone setting
-  // of the moment.
+  // Without a note of the user's own: "Finance officer, Phone " and the
+  // Phone setting of the moment. A stored note that is this default for the
+  // phone stored at the time is not the user's own: SetPhone carries it to
+  // the new phone, and the note of the maker's placeholder phone (what
+  // earlier options dialogs saved unasked) reads as the default.
   std::string Note2();
   void SetNote2(const std::string& value);
+  // Also carries a stored default note (Note2) to the new phone.
+  void SetPhone(const std::string& value) override;
+  // The default Note2 for that phone, and whether a note is it (in the
+  // language of the moment or in English).
+  static std::string DefaultNote2(const std::string& phone);
+  static bool IsDefaultNote2(const std::string& note, const std::string& phone);
   bool ReadyToBeCut();
   void SetReadyToBeCut(bool value);
   int CouponsPerPage();

@@ -17,6 +17,7 @@
 #include "common/Dates.h"
 #include "common/NumberText.h"
 #include "settings/LateFeeSettings.h"
+#include "settings/OptionValues.h"
 #include "settings/ProductSettings.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Images.h"
@@ -63,6 +64,7 @@ TGenOptProForm::TGenOptProForm(TOzmiraSetupPro& settings, QWidget* parent)
   AdditionalLayout->insertWidget(AdditionalLayout->indexOf(gbAdditional) + 1,
                                  CreateFiscalYearGroup());
   PutButtonsAfter(cmbMonth);
+  connect(edPhone, &QLineEdit::textChanged, this, [this] { edPhoneChange(); });
   SetTabImage(tsCoupons, QStringLiteral("COUPON"));
   RetranslateOwnTexts();
 }
@@ -226,6 +228,7 @@ void TGenOptProForm::FillFields() {
   SetFieldText(edNote0, settings_.Note0());
   SetFieldText(edNote1, settings_.Note1());
   SetFieldText(edNote2, settings_.Note2());
+  notePhone_ = FieldText(edPhone);
 
   TLateFeeSettings& lateFees = settings_.LateFees();
   edLateDays->setText(QString::number(lateFees.Days()));
@@ -252,13 +255,10 @@ void TGenOptProForm::CheckFields() {
   Confirmed input;
   input.fiscEndMonth = cmbMonth->currentIndex() + 1;
   input.fiscEndDay = cmbDay->currentIndex() + 1;
+  // The rules are the settings layer's, which the command line applies too.
   int day = 0;
-  TDateTime date = 0;
-  if (input.fiscEndMonth < 1 || !TryStrToInt(cmbDay->currentText().toStdString(), day) || day < 1 ||
-      !TryEncodeDate(YearOf(Today()), static_cast<unsigned>(input.fiscEndMonth),
-                     static_cast<unsigned>(day), date)) {
-    Refuse(cmbDay, tr("Invalid date settings"));
-  }
+  if (!TryStrToInt(cmbDay->currentText().toStdString(), day)) day = 0;
+  Converted(cmbDay, [&] { CheckFiscalYearEnd(input.fiscEndMonth, day); });
 
   input.lateDays = Converted(edLateDays, [this] { return ParseInt(FieldText(edLateDays), 0); });
   input.lateAmount =
@@ -267,9 +267,7 @@ void TGenOptProForm::CheckFields() {
       Converted(edLatePercent, [this] { return ParseFloat(FieldText(edLatePercent), 0); });
   input.couponsPerPage =
       Converted(edCouponsPerPage, [this] { return ParseInt(FieldText(edCouponsPerPage), 0); });
-  // A page without a coupon cannot be printed.
-  if (input.couponsPerPage < 1)
-    Refuse(edCouponsPerPage, tr("The number of coupons per page must be at least 1."));
+  Converted(edCouponsPerPage, [&] { CheckCouponsPerPage(input.couponsPerPage); });
   // The space has no default: an empty field does not convert either.
   input.couponSpace =
       Converted(edCouponSpace, [this] { return StrToFloat(FieldText(edCouponSpace)); });
@@ -298,6 +296,13 @@ void TGenOptProForm::SaveFields() {
 
 void TGenOptProForm::cmbMonthChange() {
   UpdateDayList();
+}
+
+void TGenOptProForm::edPhoneChange() {
+  const std::string phone = FieldText(edPhone);
+  if (TOzmiraSetupStd::IsDefaultNote2(FieldText(edNote2), notePhone_))
+    SetFieldText(edNote2, TOzmiraSetupStd::DefaultNote2(phone));
+  notePhone_ = phone;
 }
 
 void TGenOptProForm::UpdateDayList() {

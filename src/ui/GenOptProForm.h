@@ -84,12 +84,17 @@ class TGenOptProForm : public TGenOptStdForm {
   void RetranslateOwnTexts();
 
   void cmbMonthChange();
+  // The default note follows the phone being typed, as the stored one
+  // follows the stored phone; a note of the user's own stays.
+  void edPhoneChange();
   void edCouponSpaceExit();
   // Rebuilds the day list when its length is not that of the chosen month.
   void UpdateDayList();
 
   TOzmiraSetupPro& settings_;
   Confirmed confirmed_;
+  // The phone the note field's default was made for.
+  std::string notePhone_;
 
   QLabel* lbLateDays = nullptr;
   QLabel* lbLatePercent = nullptr;

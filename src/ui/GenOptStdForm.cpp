@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "settings/OptionValues.h"
 #include "settings/ProductSettings.h"
 #include "ui/common/Images.h"
 
@@ -65,6 +66,11 @@ void TGenOptStdForm::FillFields() {
   SetFieldText(edAltPhone, settings_.PhoneAlt());
   SetFieldText(edEMail, settings_.Email());
   cbShowAPR->setChecked(settings_.ShowAPR());
+}
+
+void TGenOptStdForm::CheckFields() {
+  Converted(edName, [this] { CheckCompanyName(FieldText(edName)); });
+  TGenOptForm::CheckFields();
 }
 
 void TGenOptStdForm::SaveFields() {

@@ -22,6 +22,9 @@ class TGenOptStdForm : public TGenOptForm {
  protected:
   // The company fields, each with its default, and the APR check box.
   void FillFields() override;
+  // The company's name, by the rule the command line applies too (OK stays
+  // disabled without one anyway).
+  void CheckFields() override;
   // Name, Address, City, ZIP, Phone, PhoneAlt, Email and State as typed,
   // in that order, then ShowAPR.
   void SaveFields() override;

@@ -11,9 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -553,6 +556,144 @@ TEST_F(CommandLineTest, EveryExampleDocumentCalculatesInEveryFormat) {
           << "a line ended otherwise: " << line;
     }
   }
+}
+
+// ---- Shipped documents at rest ------------------------------------------------------------
+
+// Two outputs of calc --format json agree, but for the unknown to solve for;
+// reals that a document keeps (a solved rate) agree to the 15 significant
+// digits a document stores.
+void ExpectSameLoan(const JsonValue& a, const JsonValue& b, const std::string& where) {
+  ASSERT_EQ(a.kind, b.kind) << where;
+  switch (a.kind) {
+    case JsonValue::Kind::Number:
+      if (a.text != b.text) {
+        const long double x = std::stold(a.text), y = std::stold(b.text);
+        EXPECT_LE(std::fabs(x - y), 1e-14L * std::max(std::fabs(x), std::fabs(y)))
+            << where << ": " << a.text << " / " << b.text;
+      }
+      return;
+    case JsonValue::Kind::Object:
+      ASSERT_EQ(a.keys, b.keys) << where;
+      for (size_t i = 0; i < a.keys.size(); ++i) {
+        if (a.keys[i] == "WhatToCalc") continue;
+        ExpectSameLoan(a.items[i], b.items[i], where + "." + a.keys[i]);
+      }
+      return;
+    case JsonValue::Kind::Array:
+      ASSERT_EQ(a.items.size(), b.items.size()) << where;
+      for (size_t i = 0; i < a.items.size(); ++i)
+        ExpectSameLoan(a.items[i], b.items[i], where + "." + std::to_string(i));
+      return;
+    default:
+      EXPECT_EQ(a.text, b.text) << where;
+      EXPECT_EQ(a.boolean, b.boolean) << where;
+  }
+}
+
+// Every shipped document is stored as the program saves it after an edit:
+// opened, it already shows what a keystroke would calculate, so the
+// document as stored and the document solved again are the same loan.
+TEST_F(CommandLineTest, EveryShippedDocumentIsAtRest) {
+  std::vector<fs::path> documents;
+  for (const char* folder : {OZMIRA_EXAMPLES_DIR, OZMIRA_HELP_EXAMPLES_DIR}) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".ozp") documents.push_back(entry.path());
+    }
+  }
+  ASSERT_GE(documents.size(), 16u);
+  for (const fs::path& document : documents) {
+    SCOPED_TRACE(document.string());
+    const CliRun solved = Cli({"calc", document.string(), "--format", "json"});
+    const CliRun stored =
+        Cli({"calc", document.string(), "--format", "json", "--solve", "nothing"});
+    ExpectSuccess(solved);
+    ExpectSuccess(stored);
+    ExpectSameLoan(JsonReader::Parse(solved.out), JsonReader::Parse(stored.out), "loan");
+    // Saved again after the calculation, it is the same file.
+    const std::string copy = PathOf("copy.ozp");
+    ExpectSuccess(Cli({"calc", document.string(), "--save", copy}));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(document.string()));
+  }
+}
+
+// ---- settings -------------------------------------------------------------------------
+
+class SettingsCommandTest : public CommandLineTest {
+ protected:
+  void SetUp() override {
+    CommandLineTest::SetUp();
+    const char* old = std::getenv("OZMIRA_REGISTRY");
+    if (old != nullptr) oldRegistry_ = old;
+    setenv("OZMIRA_REGISTRY", PathOf("registry.sqlite3").c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldRegistry_) {
+      setenv("OZMIRA_REGISTRY", oldRegistry_->c_str(), 1);
+    } else {
+      unsetenv("OZMIRA_REGISTRY");
+    }
+    CommandLineTest::TearDown();
+  }
+
+  std::string Listed(const std::string& name) {
+    const CliRun list = Cli({"settings", "list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    for (const std::string& line : Lines(list.out, "\n")) {
+      if (line.starts_with(name + "=")) return line.substr(name.size() + 1);
+    }
+    ADD_FAILURE() << name << " not listed:\n" << list.out;
+    return "";
+  }
+
+ private:
+  std::optional<std::string> oldRegistry_;
+};
+
+TEST_F(SettingsCommandTest, ListShowsEveryOptionAndSetStoresIt) {
+  // A fresh store: every value its default, and nothing written by listing.
+  EXPECT_EQ(Listed("Name"), "Kestrune Ltd.  # default");
+  EXPECT_EQ(Listed("CouponsPerPage"), "4  # default");
+  EXPECT_EQ(Listed("LateFees.Amount"), "10.00  # default");
+  EXPECT_FALSE(fs::exists(PathOf("registry.sqlite3")));
+
+  for (const auto& [name, value, listed] :
+       {std::tuple{"Name", "Acme Lending", "Acme Lending"},
+        std::tuple{"Phone", "555-0199", "555-0199"}, std::tuple{"ShowAPR", "no", "false"},
+        std::tuple{"CouponsPerPage", "3", "3"}, std::tuple{"CouponSpace", "0.25", "0.25"},
+        std::tuple{"FiscEndDay", "30", "30"}, std::tuple{"FiscEndMonth", "6", "6"},
+        std::tuple{"LateFees.Amount", "12.5", "12.50"},
+        std::tuple{"latefees.percent", "4.5", "4.5"}}) {
+    SCOPED_TRACE(name);
+    const CliRun set = Cli({"settings", "set", name, value});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, "");
+    EXPECT_EQ(set.err, "");
+    EXPECT_EQ(Listed(name == std::string("latefees.percent") ? "LateFees.Percent" : name), listed);
+  }
+  // The default coupon note follows the phone just set.
+  EXPECT_EQ(Listed("Note2"), "Finance officer, Phone 555-0199  # default");
+}
+
+TEST_F(SettingsCommandTest, ARefusedValueSaysWhyAndStoresNothing) {
+  ASSERT_EQ(Cli({"settings", "set", "CouponsPerPage", "2"}).status, 0);
+  for (const auto& [name, value, message] :
+       {std::tuple{"Name", "", "The company needs a name."},
+        std::tuple{"CouponsPerPage", "0", "at least 1"},
+        std::tuple{"CouponsPerPage", "many", "not a valid integer value"},
+        std::tuple{"CouponSpace", "", "not a valid floating point value"},
+        std::tuple{"FiscEndMonth", "2", "Invalid date settings (month 2, day 31"},
+        std::tuple{"FiscEndDay", "32", "Invalid date settings"},
+        std::tuple{"ShowAPR", "maybe", "not true or false"},
+        std::tuple{"LateFees.Days", "1,5", "not a valid integer value"},
+        std::tuple{"Colour", "red", "there is no option \"Colour\""}}) {
+    SCOPED_TRACE(std::string(name) + "=" + value);
+    ExpectFailure(Cli({"settings", "set", name, value}), message);
+  }
+  EXPECT_EQ(Listed("CouponsPerPage"), "2");
+  EXPECT_EQ(Listed("Name"), "Kestrune Ltd.  # default");
+  ExpectFailure(Cli({"settings", "set", "Name"}), "settings set needs NAME and VALUE");
+  ExpectFailure(Cli({"settings", "remove", "Name"}), "unknown settings action");
 }
 
 }  // namespace

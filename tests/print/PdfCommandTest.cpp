@@ -2,7 +2,9 @@
 // with the settings of the store, and its errors.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QtTest>
+#include <cmath>
 
 #include "PrintTestSupport.h"
 
@@ -30,6 +32,16 @@ class CliRun {
     environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
   }
 
+  // The company of a lender that set up the program: the pages may print.
+  void SetUpCompany() const {
+    for (const auto& [name, value] :
+         {std::pair{"Name", "Acme Lending"}, std::pair{"Address", "1 Main St"},
+          std::pair{"City", "Town"}, std::pair{"ZIP", "12345"}, std::pair{"Phone", "555-0199"},
+          std::pair{"PhoneAlt", ""}}) {
+      QCOMPARE((*this)({"settings", "set", name, value}).status, 0);
+    }
+  }
+
   QString Path(const QString& name) const { return folder_.filePath(name); }
   QString RegistryFile() const { return folder_.filePath(QStringLiteral("registry.sqlite3")); }
 
@@ -51,6 +63,69 @@ QString Example(const char* name) {
   return QStringLiteral(OZMIRA_EXAMPLES_DIR "/") + QLatin1String(name);
 }
 
+// Every document shipped with the program: the examples and the manual's.
+QStringList ShippedDocuments() {
+  QStringList documents;
+  for (const char* folder : {OZMIRA_EXAMPLES_DIR, OZMIRA_HELP_EXAMPLES_DIR}) {
+    const QDir dir(QString::fromUtf8(folder));
+    for (const QString& name : dir.entryList({QStringLiteral("*.ozp")}, QDir::Files))
+      documents << dir.filePath(name);
+  }
+  return documents;
+}
+
+// An amount in cents, from the CSV's plain number or the page's money text
+// (its symbol and separators dropped); a blank cell is zero.
+qint64 Cents(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("[^0-9.-]")));
+  return qRound64(text.toDouble() * 100);
+}
+
+// The payment column of the printed schedule, row by row: the words in the
+// fourth column's box of every line that starts with a row number and a
+// date. A zero payment prints blank.
+QList<qint64> PrintedPayments(const PdfDocument& pdf) {
+  // The columns' boxes from the left margin of 12.7 mm, in points.
+  constexpr double kPointsPerMm = 72.0 / 25.4;
+  const double rowRight = (12.7 + 16.5) * kPointsPerMm;
+  const double paymentLeft = (12.7 + 74.4) * kPointsPerMm;
+  const double paymentRight = (12.7 + 74.4 + 27.5) * kPointsPerMm;
+  QList<qint64> payments;
+  for (const PdfPage& page : pdf.pages) {
+    std::vector<std::vector<PdfWord>> lines;
+    for (const PdfWord& word : page.words) {
+      auto line = std::find_if(lines.begin(), lines.end(), [&word](const auto& other) {
+        return std::abs(other.front().box.center().y() - word.box.center().y()) <
+               PdfPage::kSameLine;
+      });
+      if (line == lines.end()) {
+        lines.push_back({word});
+      } else {
+        line->push_back(word);
+      }
+    }
+    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+      return a.front().box.center().y() < b.front().box.center().y();
+    });
+    for (auto& line : lines) {
+      std::sort(line.begin(), line.end(),
+                [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+      bool isRow = false;
+      line.front().text.toInt(&isRow);
+      if (!isRow || line.front().box.right() > rowRight || line.size() < 2 ||
+          !line[1].text.contains(QLatin1Char('/')))
+        continue;
+      qint64 payment = 0;
+      for (const PdfWord& word : line) {
+        const double middle = word.box.center().x();
+        if (middle > paymentLeft && middle < paymentRight) payment = Cents(word.text);
+      }
+      payments << payment;
+    }
+  }
+  return payments;
+}
+
 std::unique_ptr<PdfDocument> ReadPdfFile(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return std::make_unique<PdfDocument>();
@@ -67,12 +142,15 @@ class PdfCommandTest : public QObject {
   void settingsOfTheStore();
   void errorsWriteNothing_data();
   void errorsWriteNothing();
-  void engineProblemsExitTwo();
+  void engineProblemsAsCalcMeetsThem();
+  void printsTheLoanThatCalcComputes();
+  void neverTheSampleLenderUnasked();
 };
 
 void PdfCommandTest::scheduleAndCoupons() {
   const CliRun cli;
   const QString schedule = cli.Path(QStringLiteral("schedule.pdf"));
+  cli.SetUpCompany();
   Run run =
       cli({"pdf", Example("plain-monthly.ozp"), "--report", "schedule", "--output", schedule});
   QCOMPARE(run.status, 0);
@@ -99,6 +177,11 @@ void PdfCommandTest::settingsOfTheStore() {
     product.SetSettingsSection("Settings");
     TOzmiraSetupPro settings(product);
     settings.SetName("Acme Lending");
+    settings.SetAddress("1 Main St");
+    settings.SetCity("Town");
+    settings.SetZIP("12345");
+    settings.SetPhone("555-0199");
+    settings.SetPhoneAlt("");
     settings.SetReadyToBeCut(false);
     settings.SetCouponsPerPage(3);
     settings.SetFiscEndMonth(6);
@@ -153,6 +236,7 @@ void PdfCommandTest::errorsWriteNothing() {
   QFETCH(QStringList, arguments);
   QFETCH(QString, message);
   const CliRun cli;
+  cli.SetUpCompany();
   const QString output = cli.Path(QStringLiteral("out.pdf"));
   // An old file that must stay as it is.
   {
@@ -185,10 +269,11 @@ void PdfCommandTest::errorsWriteNothing() {
            QStringList{"out.pdf"});
 }
 
-void PdfCommandTest::engineProblemsExitTwo() {
+void PdfCommandTest::engineProblemsAsCalcMeetsThem() {
   const CliRun cli;
-  // Payments that would fall due after the year 9999: the engine says so
-  // while it loads the loan, and the coupons it has still print.
+  cli.SetUpCompany();
+  // Payments that would fall due after the year 9999: calculating the loan
+  // fails as calc's does, saying so once, and nothing is written.
   QFile example(Example("plain-monthly.ozp"));
   QVERIFY(example.open(QIODevice::ReadOnly));
   QByteArray document = example.readAll();
@@ -199,18 +284,109 @@ void PdfCommandTest::engineProblemsExitTwo() {
   file.write(document);
   file.close();
 
-  const QString coupons = cli.Path(QStringLiteral("coupons.pdf"));
-  Run run = cli({"pdf", far, "--report", "coupons", "--output", coupons});
-  QCOMPARE(run.status, 2);
-  QCOMPARE(run.errors.count(QStringLiteral("Period too long!")), 1);
-  QVERIFY(!ReadPdfFile(coupons)->pages.empty());
+  QCOMPARE(cli({"calc", far}).status, 1);
+  for (const char* report : {"coupons", "schedule"}) {
+    const QString output = cli.Path(QStringLiteral("out.pdf"));
+    const Run run = cli({"pdf", far, "--report", report, "--output", output});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.errors.count(QStringLiteral("Period too long!")), 1);
+    QVERIFY(!QFile::exists(output));
+  }
+}
 
-  // The schedule needs the maturity date: it fails, saying so once.
-  const QString schedule = cli.Path(QStringLiteral("schedule.pdf"));
-  run = cli({"pdf", far, "--report", "schedule", "--output", schedule});
+// The pages show the loan calc computes: the payment column of every
+// shipped document's schedule is calc's CSV, the coupons its payments.
+void PdfCommandTest::printsTheLoanThatCalcComputes() {
+  const CliRun cli;
+  const QStringList documents = ShippedDocuments();
+  QVERIFY(documents.size() >= 16);
+  for (const QString& document : documents) {
+    for (const QStringList& solve : {QStringList{}, QStringList{"--solve", "payment"}}) {
+      const QString what = document + QLatin1Char(' ') + solve.join(QLatin1Char(' '));
+      QProcess calc;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+      calc.setProcessEnvironment(environment);
+      calc.start(QStringLiteral(OZMIRA_CLI),
+                 QStringList{"calc", document, "--format", "csv"} + solve);
+      QVERIFY(calc.waitForFinished(60000));
+      // The payment column, and what each coupon asks: payment and escrow.
+      QList<qint64> expected, payments;
+      const QStringList rows = QString::fromUtf8(calc.readAllStandardOutput())
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+      for (const QString& row : rows.mid(1)) {
+        const QStringList cells = row.split(QLatin1Char(','));
+        expected << Cents(cells.value(3));
+        if (expected.last() > 0) payments << expected.last() + Cents(cells.value(7));
+      }
+      QVERIFY2(!expected.isEmpty(), qPrintable(what));
+
+      const QString schedule = cli.Path(QStringLiteral("schedule.pdf"));
+      const Run run = cli(QStringList{"pdf", document, "--report", "schedule", "--output", schedule,
+                                      "--with-default-lender"} +
+                          solve);
+      QVERIFY2(run.status == 0, qPrintable(what + run.errors));
+      QCOMPARE(PrintedPayments(*ReadPdfFile(schedule)), expected);
+
+      const QString coupons = cli.Path(QStringLiteral("coupons.pdf"));
+      QCOMPARE(cli(QStringList{"pdf", document, "--report", "coupons", "--output", coupons,
+                               "--with-default-lender"} +
+                   solve)
+                   .status,
+               0);
+      QList<qint64> totals;
+      const auto book = ReadPdfFile(coupons);
+      for (const PdfPage& page : book->pages) {
+        for (const QString& line : page.Lines()) {
+          const qsizetype at = line.indexOf(QStringLiteral("Total Amount Paid: "));
+          if (at >= 0) totals << Cents(line.mid(at + 19).section(QLatin1Char(' '), 0, 0));
+        }
+      }
+      // The book is in ready-to-be-cut order: the same amounts, not in turn.
+      std::sort(totals.begin(), totals.end());
+      std::sort(payments.begin(), payments.end());
+      QVERIFY2(totals == payments, qPrintable(what));
+    }
+  }
+}
+
+// A borrower's paper never names the sample lender unless asked for: the
+// command refuses, writes nothing and says how to set the company.
+void PdfCommandTest::neverTheSampleLenderUnasked() {
+  const CliRun cli;
+  const QString output = cli.Path(QStringLiteral("book.pdf"));
+  const QStringList print{"pdf", Example("plain-monthly.ozp"), "--report", "coupons", "--output",
+                          output};
+  Run run = cli(print);
   QCOMPARE(run.status, 1);
-  QCOMPARE(run.errors.count(QStringLiteral("Period too long!")), 1);
-  QVERIFY(!QFile::exists(schedule));
+  QVERIFY2(run.errors.contains(QStringLiteral("ozmira-cli settings set Name")),
+           qPrintable(run.errors));
+  QVERIFY(run.errors.contains(QStringLiteral("--with-default-lender")));
+  QCOMPARE(QDir(cli.Path(QString())).entryList({"*.pdf*", ".*pdf*"}, QDir::Files | QDir::Hidden),
+           QStringList());
+
+  // Only the name set: the address and phones would still be the sample's.
+  QCOMPARE(cli({"settings", "set", "Name", "Acme Lending"}).status, 0);
+  run = cli(print);
+  QCOMPARE(run.status, 1);
+  QVERIFY2(run.errors.contains(QStringLiteral("Address, City, ZIP, Phone and PhoneAlt")),
+           qPrintable(run.errors));
+  QVERIFY(!QFile::exists(output));
+
+  // Asked for, the sample prints.
+  QCOMPARE(cli(print + QStringList{"--with-default-lender"}).status, 0);
+  QVERIFY(ReadPdfFile(output)->pages[0].Text().contains(QStringLiteral("100 Example Street")));
+
+  // Set up from the command line: the company and a coupon note that
+  // follows its phone.
+  cli.SetUpCompany();
+  run = cli(print);
+  QCOMPARE(run.status, 0);
+  const QString page = ReadPdfFile(output)->pages[0].Text();
+  QVERIFY(page.contains(QStringLiteral("Acme Lending")));
+  QVERIFY(page.contains(QStringLiteral("Finance officer, Phone 555-0199")));
+  QVERIFY(!page.contains(QStringLiteral("555-0100")));
+  QVERIFY(!page.contains(QStringLiteral("example.com")));
 }
 
 QTEST_MAIN(PdfCommandTest)

@@ -157,6 +157,49 @@ TEST_F(ProductSettingsTest, NameFallsBackAndNote2FollowsThePhone) {
   EXPECT_EQ(setup_.Note2(), "");  // a stored Note2 no longer follows, even empty
 }
 
+// The default note is no note of the user's own: stored as the options
+// dialog stores every field, it still follows the company's phone; a note
+// the user wrote stays as written.
+TEST_F(ProductSettingsTest, AStoredDefaultNoteStillFollowsThePhone) {
+  // What earlier dialogs left: the sample phone's note beside the user's
+  // phone, written in the dialog's order (notes first, then the company).
+  setup_.SetNote2("Finance officer, Phone " + product_.Phone());
+  setup_.WriteString("Phone", "555-4321");
+  EXPECT_EQ(setup_.Note2(), "Finance officer, Phone 555-4321");
+
+  // Saved with the phone of the moment, then the phone changes.
+  setup_.SetNote2("Finance officer, Phone 555-4321");
+  setup_.SetPhone("555-1234");
+  EXPECT_EQ(setup_.Note2(), "Finance officer, Phone 555-1234");
+  EXPECT_EQ(Stored("", "Note2"), "Finance officer, Phone 555-1234");
+
+  // A note of the user's own.
+  setup_.SetNote2("Call Ann, 555-1111");
+  setup_.SetPhone("555-2222");
+  EXPECT_EQ(setup_.Note2(), "Call Ann, 555-1111");
+}
+
+TEST_F(ProductSettingsTest, ThePagesNameTheSampleLenderUntilTheCompanyIsSet) {
+  EXPECT_TRUE(product_.PrintsSampleLender(setup_));
+  EXPECT_EQ(setup_.SampleCompanyValues(),
+            (std::vector<std::string>{"Name", "Address", "City", "ZIP", "Phone", "PhoneAlt"}));
+  setup_.SetName("Acme Lending");
+  setup_.SetAddress("1 Main St");
+  setup_.SetCity("Town");
+  setup_.SetZIP("12345");
+  setup_.SetPhone("555-1234");
+  // Five values: complete for the program's check, but the alternate phone
+  // would still be the sample's.
+  EXPECT_FALSE(product_.IsSetupIncomplete(setup_));
+  EXPECT_EQ(setup_.SampleCompanyValues(), std::vector<std::string>{"PhoneAlt"});
+  EXPECT_TRUE(product_.PrintsSampleLender(setup_));
+  setup_.SetPhoneAlt("");
+  EXPECT_FALSE(product_.PrintsSampleLender(setup_));
+  // Typing the sample name back in is the sample lender again.
+  setup_.SetName(product_.CompanyName());
+  EXPECT_TRUE(product_.PrintsSampleLender(setup_));
+}
+
 TEST_F(ProductSettingsTest, NumberTextsFollowTheLocale) {
   ScopedRegionalSettings german(RegionalSettings::Germany());
   EXPECT_EQ(setup_.CouponSpace(), 0.1);
