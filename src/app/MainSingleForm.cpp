@@ -32,6 +32,7 @@
 #include "ui/common/AppProduct.h"
 #include "ui/common/Controls.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/platform/CommandLine.h"
 #include "ui/platform/FileTypeRegistration.h"
 #include "ui/platform/SessionRestart.h"
 
@@ -44,10 +45,6 @@ constexpr const char* kDocumentExt = "ozp";
 // A recent-file caption is at most this many letters "w" wide in the menu's
 // font; a longer path is shortened in its middle.
 constexpr int kRecentCaptionLetters = 25;
-
-std::string ToFileName(const QString& fileName) {
-  return QFile::encodeName(fileName).toStdString();
-}
 
 QString FromFileName(const std::string& fileName) {
   return QFile::decodeName(QByteArray::fromStdString(fileName));
@@ -123,7 +120,8 @@ void TMainSingleForm::RemoveLeftoverRestartEntry() {
 
 void TMainSingleForm::InstallRestartEntry() {
   InstallSessionRestart(this, [this] {
-    return docManager_.IsUntitled() ? QString() : FromFileName(docManager_.FileName());
+    return docManager_.IsUntitled() ? QByteArray()
+                                    : QByteArray::fromStdString(docManager_.FileName());
   });
 }
 
@@ -131,7 +129,7 @@ void TMainSingleForm::OpenStartupDocument(const QString& argument) {
   Document()->SetModified(false);
   try {
     if (!argument.isEmpty()) {
-      const std::string path = DisplayPath(ToFileName(argument));
+      const std::string path = DisplayPath(LocalFileOfArgument(argument).toStdString());
       docManager_.OpenFile(CompleteFileName(path, std::string(".") + kDocumentExt));
       return;
     }

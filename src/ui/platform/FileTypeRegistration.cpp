@@ -56,7 +56,7 @@ QByteArray UserDesktopEntry(const QString& programPath) {
   QList<QByteArray> lines = SystemDesktopEntry().split('\n');
   for (QByteArray& line : lines) {
     if (line.startsWith("Exec=")) {
-      line = "Exec=" + DesktopExecArgument(programPath).toUtf8() + " %f";
+      line = "Exec=" + DesktopExecProgram(programPath).toUtf8() + " %f";
     } else if (line.startsWith("TryExec=")) {
       line = "TryExec=" + DesktopStringValue(programPath).toUtf8();
     }

@@ -25,16 +25,16 @@ QString EntryPrefix() {
   return DesktopEntryId() + QStringLiteral("-restart-");
 }
 
-QString EntryPath(const QString& document) {
+QString EntryPath(const QByteArray& document) {
   const QByteArray hash =
-      QCryptographicHash::hash(document.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+      QCryptographicHash::hash(document, QCryptographicHash::Sha256).toHex().left(16);
   return AutostartFolder() + QLatin1Char('/') + EntryPrefix() + QString::fromLatin1(hash) +
          QStringLiteral(".desktop");
 }
 
-QByteArray EntryContent(const QString& document, const QString& programPath) {
-  QString exec = DesktopExecArgument(programPath);
-  if (!document.isEmpty()) exec += QLatin1Char(' ') + DesktopExecArgument(document);
+QByteArray EntryContent(const QByteArray& document, const QString& programPath) {
+  QString exec = DesktopExecProgram(programPath);
+  if (!document.isEmpty()) exec += QLatin1Char(' ') + DesktopExecDocument(document);
   const QString content = QStringLiteral(
                               "[Desktop Entry]\n"
                               "Type=Application\n"
@@ -58,8 +58,11 @@ QString& WrittenEntry() {
 
 }  // namespace
 
-QString WriteRestartEntry(const QString& document, const QString& programPath) {
-  const QString absolute = document.isEmpty() ? QString() : QFileInfo(document).absoluteFilePath();
+QString WriteRestartEntry(const QByteArray& document, const QString& programPath) {
+  // In bytes: a name that is not UTF-8 must not pass through a QString.
+  QByteArray absolute = document;
+  if (!absolute.isEmpty() && !absolute.startsWith('/'))
+    absolute = QFile::encodeName(QDir::currentPath()) + '/' + absolute;
   const QString path = EntryPath(absolute);
   if (!WrittenEntry().isEmpty() && WrittenEntry() != path) QFile::remove(WrittenEntry());
   QSaveFile file(path);
@@ -74,7 +77,7 @@ QString WriteRestartEntry(const QString& document, const QString& programPath) {
   return path;
 }
 
-QString WriteRestartEntry(const QString& document) {
+QString WriteRestartEntry(const QByteArray& document) {
   return WriteRestartEntry(document, QCoreApplication::applicationFilePath());
 }
 
@@ -88,7 +91,7 @@ int RemoveRestartEntries() {
   return removed;
 }
 
-void InstallSessionRestart(QObject* context, std::function<QString()> currentDocument) {
+void InstallSessionRestart(QObject* context, std::function<QByteArray()> currentDocument) {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, context,
                    [currentDocument = std::move(currentDocument)](QSessionManager& manager) {
                      manager.setRestartHint(QSessionManager::RestartNever);

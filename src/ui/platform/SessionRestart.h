@@ -6,9 +6,10 @@
 //
 // The main window connects these at its creation:
 //   RemoveRestartEntries();   // a start after a session end: the entry is spent
-//   InstallSessionRestart(this, [this] { return <the document's path>; });
+//   InstallSessionRestart(this, [this] { return <the document's path, as bytes>; });
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -16,16 +17,18 @@ class QObject;
 
 namespace ozmira {
 
-// Writes the entry that starts programPath with document at the next login;
-// an empty document (a loan never saved) starts the program without one.
+// Writes the entry that starts programPath with document (a path in the
+// file system's bytes, which the program is given back exactly) at the next
+// login; an empty document (a loan never saved) starts the program without
+// one.
 // One entry per document, named "<id>-restart-<hash of the path>.desktop";
 // an entry this run wrote earlier for another document is removed, so a
 // cancelled logout followed by a Save As leaves one entry. Answers the
 // entry's path, or an empty text when it could not be written (a warning
 // on standard error).
-QString WriteRestartEntry(const QString& document, const QString& programPath);
+QString WriteRestartEntry(const QByteArray& document, const QString& programPath);
 // WriteRestartEntry for the running program.
-QString WriteRestartEntry(const QString& document);
+QString WriteRestartEntry(const QByteArray& document);
 
 // Removes every restart entry an earlier session left; answers how many.
 int RemoveRestartEntries();
@@ -34,6 +37,6 @@ int RemoveRestartEntries();
 // for as long as context lives): writes the restart entry of currentDocument()
 // and tells the session manager not to restart the program itself, so that
 // it starts once, with its document.
-void InstallSessionRestart(QObject* context, std::function<QString()> currentDocument);
+void InstallSessionRestart(QObject* context, std::function<QByteArray()> currentDocument);
 
 }  // namespace ozmira
