@@ -106,7 +106,7 @@ void TMainSingleForm::ConnectDocumentManager() {
   docManager_.SetOnAfterSaveDocument([this](TDocManager&) { DocManagerAfterSaveDocument(); });
   docManager_.SetOnGetModified([this](TDocManager&) { return Document()->Modified(); });
   docManager_.SetOnGetFileName(
-      [this](TDocManager&) { return Document()->Customer().PersonName(); });
+      [this](TDocManager&) { return DisplayText(Document()->Customer().PersonName()); });
 }
 
 void TMainSingleForm::RegisterFileType() {
@@ -151,8 +151,9 @@ TDocWrapper* TMainSingleForm::Document() const {
 }
 
 QString TMainSingleForm::DocumentCaption() const {
+  // A file name may hold control characters too (an escape, a bidi override).
   return QApplication::applicationName() + QStringLiteral(" - ") +
-         FromFileName(docManager_.DisplayName());
+         QString::fromStdString(DisplayText(FromFileName(docManager_.DisplayName()).toStdString()));
 }
 
 void TMainSingleForm::DocumentChanged() {
@@ -312,7 +313,8 @@ void TMainSingleForm::RefreshControls() {
   // must not count as the user's change.
   if (EditedControl() != edCustName) {
     const QSignalBlocker quiet(edCustName);
-    SetText(edCustName, document->Customer().PersonName());
+    // Shown cleaned and cut; what the user then types replaces the name.
+    SetText(edCustName, DisplayText(document->Customer().PersonName()));
   }
   TOzmiraSetupPro* settings = Settings();
   const bool showAPR = settings == nullptr || settings->ShowAPR();
