@@ -11,6 +11,7 @@
 
 #include "ui/platform/DesktopEntryText.h"
 #include "ui/platform/DesktopNames.h"
+#include "ui/platform/WriteProblem.h"
 
 namespace ozmira {
 
@@ -70,7 +71,7 @@ QString WriteRestartEntry(const QByteArray& document, const QString& programPath
   if (!QDir().mkpath(AutostartFolder()) || !file.open(QIODevice::WriteOnly) ||
       file.write(content) != content.size() || !file.commit()) {
     qWarning("ozmira: cannot write the restart entry %s: %s", qPrintable(path),
-             qPrintable(file.errorString()));
+             qPrintable(WriteProblem(path, file.errorString())));
     return QString();
   }
   WrittenEntry() = path;
