@@ -23,7 +23,7 @@ char32_t NextCodePoint(const std::string& text, std::size_t* at) {
   const unsigned char lead = byte(start);
   ++*at;
   if (lead < 0x80) return lead;
-  int length = 0;
+  std::size_t length = 0;
   char32_t code = 0;
   char32_t least = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -36,7 +36,7 @@ char32_t NextCodePoint(const std::string& text, std::size_t* at) {
     return 0xFFFD;
   }
   if (start + length > text.size()) return 0xFFFD;
-  for (int i = 1; i < length; ++i) {
+  for (std::size_t i = 1; i < length; ++i) {
     const unsigned char next = byte(start + i);
     if ((next & 0xC0) != 0x80) return 0xFFFD;
     code = (code << 6) | (next & 0x3F);
