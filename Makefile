@@ -18,6 +18,10 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGET ?= document_fuzz
 # 0 picks a new random seed each run; CI fixes one so that its run repeats.
 FUZZ_SEED ?= 0
+# document_fuzz's bounded mode for long campaigns: loans of more payments than
+# this (or solved for their number of payments) are loaded but not
+# calculated; empty calculates every loan.
+FUZZ_MOST_PAYMENTS ?=
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # The clang-format of the installed clang (scripts/install-deps installs it):
@@ -76,8 +80,9 @@ format: deps
 format-check: deps
 	@git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) --dry-run --Werror
 
-# The harnesses run on a fresh copy of the seed corpus (the example documents
-# and tests/fuzz/corpus), so what a run adds stays in $(FUZZ_DIR). A finding
+# The harnesses run on a fresh copy of the seed corpus (the example documents,
+# the manual's examples and tests/fuzz/corpus), so what a run adds stays in
+# $(FUZZ_DIR). A finding
 # is written to $(FUZZ_DIR)/crash-* (or leak-*, timeout-*) and fails the run;
 # rerun one with $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) FILE.
 $(FUZZ_DIR)/CMakeCache.txt: | deps
@@ -88,9 +93,9 @@ $(FUZZ_DIR)/CMakeCache.txt: | deps
 fuzz: deps $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target document_fuzz stdfile_fuzz
 	rm -rf $(FUZZ_DIR)/corpus && mkdir -p $(FUZZ_DIR)/corpus
-	cp resources/examples/*.ozp tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
+	cp resources/examples/*.ozp resources/help/examples/*.ozp tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -seed=$(FUZZ_SEED) -timeout=60 \
+	  OZMIRA_FUZZ_MOST_PAYMENTS=$(FUZZ_MOST_PAYMENTS) $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -seed=$(FUZZ_SEED) -timeout=60 \
 	  -max_len=8192 -dict=tests/fuzz/document.dict -print_final_stats=1 \
 	  -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus
 

@@ -33,6 +33,7 @@
 #include "ui/common/AppProduct.h"
 #include "ui/common/Controls.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/platform/CommandLine.h"
 #include "ui/platform/FileTypeRegistration.h"
 #include "ui/platform/SessionRestart.h"
 
@@ -45,10 +46,6 @@ constexpr const char* kDocumentExt = "ozp";
 // A recent-file caption is at most this many letters "w" wide in the menu's
 // font; a longer path is shortened in its middle.
 constexpr int kRecentCaptionLetters = 25;
-
-std::string ToFileName(const QString& fileName) {
-  return QFile::encodeName(fileName).toStdString();
-}
 
 QString FromFileName(const std::string& fileName) {
   return QFile::decodeName(QByteArray::fromStdString(fileName));
@@ -110,7 +107,7 @@ void TMainSingleForm::ConnectDocumentManager() {
   docManager_.SetOnAfterSaveDocument([this](TDocManager&) { DocManagerAfterSaveDocument(); });
   docManager_.SetOnGetModified([this](TDocManager&) { return Document()->Modified(); });
   docManager_.SetOnGetFileName(
-      [this](TDocManager&) { return Document()->Customer().PersonName(); });
+      [this](TDocManager&) { return DisplayText(Document()->Customer().PersonName()); });
 }
 
 void TMainSingleForm::RegisterFileType() {
@@ -129,7 +126,8 @@ void TMainSingleForm::InstallRestartEntry() {
         return CommitBeforeSessionEnd(interactionAllowed);
       },
       [this] {
-        return docManager_.IsUntitled() ? QString() : FromFileName(docManager_.FileName());
+        return docManager_.IsUntitled() ? QByteArray()
+                                        : QByteArray::fromStdString(docManager_.FileName());
       });
 }
 
@@ -179,7 +177,7 @@ void TMainSingleForm::OpenStartupDocument(const QString& argument) {
   Document()->SetModified(false);
   try {
     if (!argument.isEmpty()) {
-      const std::string path = DisplayPath(ToFileName(argument));
+      const std::string path = DisplayPath(LocalFileOfArgument(argument).toStdString());
       docManager_.OpenFile(CompleteFileName(path, std::string(".") + kDocumentExt));
       return;
     }
@@ -201,8 +199,9 @@ TDocWrapper* TMainSingleForm::Document() const {
 }
 
 QString TMainSingleForm::DocumentCaption() const {
+  // A file name may hold control characters too (an escape, a bidi override).
   return QApplication::applicationName() + QStringLiteral(" - ") +
-         FromFileName(docManager_.DisplayName());
+         QString::fromStdString(DisplayText(FromFileName(docManager_.DisplayName()).toStdString()));
 }
 
 void TMainSingleForm::DocumentChanged() {
@@ -366,7 +365,8 @@ void TMainSingleForm::RefreshControls() {
   // must not count as the user's change.
   if (EditedControl() != edCustName) {
     const QSignalBlocker quiet(edCustName);
-    SetText(edCustName, document->Customer().PersonName());
+    // Shown cleaned and cut; what the user then types replaces the name.
+    SetText(edCustName, DisplayText(document->Customer().PersonName()));
   }
   TOzmiraSetupPro* settings = Settings();
   const bool showAPR = settings == nullptr || settings->ShowAPR();

@@ -67,9 +67,9 @@ void SetApplicationIdentity() {
   QGuiApplication::setWindowIcon(ProgramIcon());
 }
 
-int RunApplication(QApplication& application) {
+int RunApplication(QApplication& /*application*/, const QStringList& arguments) {
   // A wrong command line ends the program before any window opens.
-  if (std::optional<int> status = CheckProgramArguments(QApplication::arguments())) return *status;
+  if (std::optional<int> status = CheckProgramArguments(arguments)) return *status;
   // The title first: every message box carries it, also one at start-up.
   SetApplicationIdentity();
   // The interface language: that of the user's locale where the program has
@@ -90,7 +90,7 @@ int RunApplication(QApplication& application) {
     // The help window keeps its placement in the product's key too: it
     // goes before the product.
     const std::unique_ptr<THelpViewer> help = InstallHelpViewer();
-    status = RunMainWindow(application.arguments());
+    status = RunMainWindow(arguments);
   } catch (...) {
     ShowCurrentException();
   }

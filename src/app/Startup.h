@@ -16,13 +16,17 @@
 // closes the help window), then the help viewer, then the product object.
 #pragma once
 
+#include <QStringList>
+
 class QApplication;
 
 namespace ozmira {
 
-// The program's run over an application object created by main; answers
-// the exit status.
-int RunApplication(QApplication& application);
+// The program's run over an application object created by main, with the
+// program's arguments (ProgramArguments of ui/platform/CommandLine.h: what
+// Qt left in argv, file names that are not UTF-8 kept byte for byte);
+// answers the exit status.
+int RunApplication(QApplication& application, const QStringList& arguments);
 
 // The application's title "Ozmira Professional Edition" (every caption,
 // message box and file filter carries it), its organization, and the

@@ -26,6 +26,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  QApplication app(argc, argv);
-  return ozmira::RunApplication(app);
+  QApplication app(argc, argv);  // takes Qt's own options out of argv
+  return ozmira::RunApplication(app, ozmira::ProgramArguments(argc, argv));
 }

@@ -83,6 +83,8 @@ int RunCommandLine(const std::vector<std::string>& arguments,
   std::string usage = kUsage;
   usage += "\n" + std::string(kSettingsUsage);
   for (const ExtraCommand& extra : extraCommands) usage += "\n" + extra.usage;
+  // A mistake in a known command is followed by that command's usage only.
+  std::string commandUsage = usage;
   SetErrorDisplayHook([](const std::string& message, int) { ShownMessages().Show(message); });
   try {
     if (arguments.empty()) throw UsageError("no command given");
@@ -92,15 +94,24 @@ int RunCommandLine(const std::vector<std::string>& arguments,
       WriteStandardOutput(usage);
       return kCalculated;
     }
-    if (command == "calc") return RunCalc(rest);
-    if (command == "settings") return RunSettings(rest);
+    if (command == "calc") {
+      commandUsage = kUsage;
+      return RunCalc(rest);
+    }
+    if (command == "settings") {
+      commandUsage = kSettingsUsage;
+      return RunSettings(rest);
+    }
     for (const ExtraCommand& extra : extraCommands) {
-      if (command == extra.name) return extra.run(rest);
+      if (command == extra.name) {
+        commandUsage = extra.usage;
+        return extra.run(rest);
+      }
     }
     throw UsageError("unknown command \"" + command + "\"");
   } catch (const UsageError& error) {
     ShowOnStandardError(error.Message());
-    std::fputs(usage.c_str(), stderr);
+    std::fputs(commandUsage.c_str(), stderr);
   } catch (const std::exception& error) {
     // An error the engine has shown already and then raised is told once.
     if (!ShownMessages().WasShown(error.what())) ShowOnStandardError(error.what());

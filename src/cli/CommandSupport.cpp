@@ -71,8 +71,11 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
         value = argument.substr(equals + 1);
       } else if (i + 1 < arguments.size()) {
         value = arguments[++i];
+      } else {
+        throw UsageError("option " + name + " needs a value");
       }
-      if (value.empty()) throw UsageError("option " + name + " needs a value");
+      // --output "" is a value left out by mistake (an unset variable).
+      if (value.empty()) throw UsageError("option " + name + " is empty");
       parsed.values[name] = value;
     } else if (argument.size() > 1 && argument[0] == '-') {
       throw UsageError("unknown option " + argument);

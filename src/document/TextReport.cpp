@@ -31,18 +31,20 @@ class TReportText {
   std::string text_;
 };
 
+// The borrower's texts as printed: without control characters (a terminal
+// would act on an escape sequence), cut where no report shows more.
 void WriteCustomer(TReportText& out, const TPersonalInformation& customer) {
   out.Heading(translate("TextReport", "Customer Information"));
-  out.Field(translate("TextReport", "Name"), customer.PersonName());
-  out.Field(translate("TextReport", "Address"), customer.Address());
-  out.Field(translate("TextReport", "ZIP"), customer.ZIP());
+  out.Field(translate("TextReport", "Name"), DisplayText(customer.PersonName()));
+  out.Field(translate("TextReport", "Address"), DisplayText(customer.Address()));
+  out.Field(translate("TextReport", "ZIP"), DisplayText(customer.ZIP()));
   // A fixed label, the same in every interface language.
-  out.Field("E-mail", customer.Email());
-  out.Field(translate("TextReport", "State"), customer.State());
-  out.Field(translate("TextReport", "City"), customer.City());
-  out.Field(translate("TextReport", "Country"), customer.Country());
-  out.Field(translate("TextReport", "Phone"), customer.Phone());
-  out.Field(translate("TextReport", "Phone Alt"), customer.PhoneAlt());
+  out.Field("E-mail", DisplayText(customer.Email()));
+  out.Field(translate("TextReport", "State"), DisplayText(customer.State()));
+  out.Field(translate("TextReport", "City"), DisplayText(customer.City()));
+  out.Field(translate("TextReport", "Country"), DisplayText(customer.Country()));
+  out.Field(translate("TextReport", "Phone"), DisplayText(customer.Phone()));
+  out.Field(translate("TextReport", "Phone Alt"), DisplayText(customer.PhoneAlt()));
 }
 
 void WriteBaseParameters(TReportText& out, const TLoanDocument& loan) {

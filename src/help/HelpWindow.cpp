@@ -20,6 +20,7 @@
 
 #include "common/ErrorDisplay.h"
 #include "common/Exceptions.h"
+#include "help/HelpCache.h"
 
 namespace ozmira {
 
@@ -204,8 +205,12 @@ QHelpEngine& THelpCollectionViewer::Engine() {
   if (file.isEmpty() || !QFileInfo(file).isFile()) {
     throw Exception(QObject::tr("Cannot open the help file %1").arg(file).toStdString());
   }
-  auto engine = std::make_unique<QHelpEngine>(file);
-  engine->setReadOnly(false);  // the search index is kept beside the collection
+  // The engine writes into its collection and keeps the search index
+  // beside it: it works on the user's copy. Without a cache to write in,
+  // the shipped collection opens read-only (the manual without a search).
+  const QString copy = WritableHelpCollection(file);
+  auto engine = std::make_unique<QHelpEngine>(copy.isEmpty() ? file : copy);
+  engine->setReadOnly(copy.isEmpty());
   engine->setUsesFilterEngine(true);
   if (!engine->setupData()) {
     throw Exception(

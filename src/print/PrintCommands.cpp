@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "common/Exceptions.h"
+#include "common/Strings.h"
 #include "document/FileContent.h"
 #include "document/LoanDocument.h"
 #include "print/PrintCouponsForm.h"
@@ -56,7 +57,10 @@ void ShowAtZoom(QPrintPreviewDialog& dialog, qreal zoom) {
 // The report's title and the borrower, as a file name.
 QString SuggestedName(const QString& title, const TLoanDocument& document) {
   QString name = title;
-  const QString borrower = QString::fromStdString(document.Customer().PersonName()).trimmed();
+  // Short and without control characters: a file name to offer, not the record.
+  constexpr std::size_t kLongestName = 60;
+  const QString borrower =
+      QString::fromStdString(DisplayText(document.Customer().PersonName(), kLongestName)).trimmed();
   if (!borrower.isEmpty()) name += QStringLiteral(" - ") + borrower;
   name.replace(QLatin1Char('/'), QLatin1Char('-'));
   return name + QStringLiteral(".pdf");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Strings.h"
 #include "document/LoanDocument.h"
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
@@ -35,8 +36,10 @@ constexpr double kSplitFirstLine = 16.2;
 constexpr double kSplitAfterPrincipal = 23.2;
 constexpr double kSplitInterestStep = 6.9;
 
+// A text of the document or the settings as the printout shows it: without
+// control characters, cut where no form could show more.
 QString Text(const std::string& text) {
-  return QString::fromStdString(text);
+  return QString::fromStdString(DisplayText(text));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/Dates.h"
+#include "common/Strings.h"
 #include "document/LoanDocument.h"
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
@@ -49,8 +50,10 @@ QString YesNo(bool value) {
   return value ? TPrintLoanSchForm::tr("Yes") : TPrintLoanSchForm::tr("No");
 }
 
+// A text of the document or the settings as the printout shows it: without
+// control characters, cut where no form could show more.
 QString Text(const std::string& text) {
-  return QString::fromStdString(text);
+  return QString::fromStdString(DisplayText(text));
 }
 
 // The regional date and the time of day of a date-time.

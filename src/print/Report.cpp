@@ -102,7 +102,12 @@ void TReportLabel::Draw(const TBandCanvas& canvas) const {
   if (wordWrap_) flags |= Qt::TextWordWrap;
   painter.setFont(font);
   painter.setPen(color_);
+  // Marks stacked on a letter, or a glyph of a strange font, reach far
+  // above and below a line: nothing is drawn outside the label's box.
+  painter.save();
+  painter.setClipRect(box, Qt::IntersectClip);
   painter.drawText(box.translated(0, canvas.MmToPixels(baselineShift)), flags, text);
+  painter.restore();
 }
 
 TReportRule::TReportRule(double x1, double y1, double x2, double y2, double width,

@@ -205,6 +205,7 @@ class TReportBand {
   // A band printed right after this one, whenever this one prints.
   TReportBand& AddChild(double height);
   const std::vector<std::unique_ptr<TReportBand>>& Children() const { return children_; }
+  const std::vector<std::unique_ptr<TReportElement>>& Elements() const { return elements_; }
 
   // Detail and SubDetail: whether there is a next record (the handler
   // also fills the band's texts for it). No handler: no record.

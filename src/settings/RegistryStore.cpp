@@ -130,6 +130,21 @@ std::string SetAsideDamaged(const std::string& fileName) {
   return {};
 }
 
+// Why a store that can be read cannot be written, or empty: the file, or
+// its folder (where SQLite writes its journal).
+std::string WhyUnwritable(const std::string& fileName) {
+  if (::access(fileName.c_str(), W_OK) != 0) {
+    return errno == EACCES || errno == EPERM || errno == EROFS
+               ? translate("RegistryStore", "the file is read-only")
+               : std::system_category().message(errno);
+  }
+  std::string folder = fs::path(fileName).parent_path().string();
+  if (folder.empty()) folder = ".";
+  if (::access(folder.c_str(), W_OK) != 0)
+    return std::system_category().message(errno) + " (" + folder + ")";
+  return std::string();
+}
+
 std::string HeldBackMessage(const std::string& what) {
   return what + "\r" +
          translate("RegistryStore",
@@ -215,7 +230,15 @@ RegistryStoreCheck CheckRegistryStore(int waitMilliseconds) {
         return unreadable(e.what());
     }
   }
-  if (damage.empty()) return check;
+  if (damage.empty()) {
+    // Told now, with the store's other problems, rather than at the first
+    // save of a setting (at the end of the run, mostly).
+    if (const std::string reason = WhyUnwritable(fileName); !reason.empty()) {
+      check.outcome = RegistryStoreCheck::Outcome::ReadOnly;
+      check.message = StoreErrorMessage(fileName, reason, true);
+    }
+    return check;
+  }
 
   store->db_.reset();
   store->hasTables_ = false;

@@ -69,7 +69,8 @@ struct RegistryStoreCheck {
   enum class Outcome {
     Ready,     // usable, or not there yet
     HeldBack,  // in use by another program or unreadable: held back for this run
-    SetAside   // damaged: renamed, a new store starts with the first write
+    SetAside,  // damaged: renamed, a new store starts with the first write
+    ReadOnly   // read, but cannot be written: what the user changes is not kept
   };
   Outcome outcome = Outcome::Ready;
   // What to tell the user, once; empty when Ready.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "common/Strings.h"
 #include "document/PersonalInformation.h"
 #include "ui/common/Images.h"
 
@@ -35,27 +36,33 @@ TPersonalInformation& TBorrowerInfoForm::Record() const {
 
 void TBorrowerInfoForm::FillFields() {
   TGenOptForm::FillFields();
+  // Shown without control characters and cut where a field shows no more;
+  // SaveFields keeps the stored text of a field the user left as shown.
   const TPersonalInformation& customer = Record();
-  SetFieldText(edName, customer.PersonName());
-  SetFieldText(edAddress, customer.Address());
-  SetFieldText(edCity, customer.City());
-  SetFieldText(edState, customer.State());
-  SetFieldText(edZIP, customer.ZIP());
-  SetFieldText(edPhone, customer.Phone());
-  SetFieldText(edAltPhone, customer.PhoneAlt());
-  SetFieldText(edEMail, customer.Email());
+  SetFieldText(edName, DisplayText(customer.PersonName()));
+  SetFieldText(edAddress, DisplayText(customer.Address()));
+  SetFieldText(edCity, DisplayText(customer.City()));
+  SetFieldText(edState, DisplayText(customer.State()));
+  SetFieldText(edZIP, DisplayText(customer.ZIP()));
+  SetFieldText(edPhone, DisplayText(customer.Phone()));
+  SetFieldText(edAltPhone, DisplayText(customer.PhoneAlt()));
+  SetFieldText(edEMail, DisplayText(customer.Email()));
 }
 
 void TBorrowerInfoForm::SaveFields() {
   TPersonalInformation& customer = Record();
-  customer.SetPersonName(FieldText(edName));
-  customer.SetAddress(FieldText(edAddress));
-  customer.SetCity(FieldText(edCity));
-  customer.SetZIP(FieldText(edZIP));
-  customer.SetPhone(FieldText(edPhone));
-  customer.SetPhoneAlt(FieldText(edAltPhone));
-  customer.SetEmail(FieldText(edEMail));
-  customer.SetState(FieldText(edState));
+  auto edited = [](const QLineEdit* edit, const std::string& stored) {
+    std::string text = FieldText(edit);
+    return text == DisplayText(stored) ? stored : text;
+  };
+  customer.SetPersonName(edited(edName, customer.PersonName()));
+  customer.SetAddress(edited(edAddress, customer.Address()));
+  customer.SetCity(edited(edCity, customer.City()));
+  customer.SetZIP(edited(edZIP, customer.ZIP()));
+  customer.SetPhone(edited(edPhone, customer.Phone()));
+  customer.SetPhoneAlt(edited(edAltPhone, customer.PhoneAlt()));
+  customer.SetEmail(edited(edEMail, customer.Email()));
+  customer.SetState(edited(edState, customer.State()));
   TGenOptForm::SaveFields();
 }
 

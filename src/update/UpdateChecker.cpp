@@ -7,8 +7,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "common/Dates.h"
 #include "common/Exceptions.h"
@@ -66,31 +68,45 @@ void TUpdateChecker::Cancel() {
 void TUpdateChecker::run() {
   try {
     const std::string document = FetchURL(settings_.updateUrl);
+    result_ = TFetchResult::kRead;
     const TModuleVersionNumber version = PublishedVersion(document, settings_.productName);
     std::lock_guard lock(mutex_);
     if (!cancelled_) emit VersionRead(version);
   } catch (...) {
     // Every failure of the check is silent.
   }
+  if (settings_.workerEnding) settings_.workerEnding();
 }
 
 std::string TUpdateChecker::FetchURL(const QString& address) {
   std::string result;
-  if (!online_) throw Exception("There is no conection to the Internet");
+  auto fail = [this](TFetchResult why, const char* message) {
+    result_ = why;
+    throw Exception(message);
+  };
+  if (!online_) fail(TFetchResult::kOffline, "There is no conection to the Internet");
 
   QNetworkAccessManager manager;
   QNetworkRequest request(QUrl(address, QUrl::StrictMode));
   QNetworkReply* reply = manager.get(request);
+  // Without a bound the reply keeps whatever the network thread receives,
+  // however fast a server sends it; with one, the network thread stops
+  // reading the socket until this thread has taken the data.
+  reply->setReadBufferSize(kReadBufferSize);
   QEventLoop loop;
-  bool tooLong = false;
+  TFetchResult stop = TFetchResult::kNone;
   qint64 received = 0;
 
   auto readPieces = [&] {
-    while (reply->bytesAvailable() > 0 && !tooLong) {
-      const QByteArray piece = reply->read(kPieceSize);
+    while (reply->bytesAvailable() > 0 && stop == TFetchResult::kNone) {
+      mostHeld_ = std::max(mostHeld_, static_cast<qint64>(result.size()) + reply->bytesAvailable());
+      // One byte past what is left of the limit tells that the body is too
+      // long, without reading any more of it.
+      const QByteArray piece =
+          reply->read(std::min(kPieceSize, settings_.sizeLimit - received + 1));
       received += piece.size();
       if (received > settings_.sizeLimit) {
-        tooLong = true;
+        stop = TFetchResult::kTooLarge;
         reply->abort();
         return;
       }
@@ -104,26 +120,31 @@ std::string TUpdateChecker::FetchURL(const QString& address) {
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-    tooLong = true;
+    if (stop == TFetchResult::kNone) stop = TFetchResult::kTooSlow;
     reply->abort();
   });
   limit.start(settings_.timeLimit);
 
   {
     std::lock_guard lock(mutex_);
-    if (cancelled_) throw Exception("Error reading the URL");
+    if (cancelled_) fail(TFetchResult::kCancelled, "Error reading the URL");
     loop_ = &loop;
   }
   if (!reply->isFinished()) loop.exec();
   {
     std::lock_guard lock(mutex_);
     loop_ = nullptr;
-    if (cancelled_) throw Exception("Error reading the URL");
+    if (cancelled_) {
+      reply->abort();
+      fail(TFetchResult::kCancelled, "Error reading the URL");
+    }
   }
-  if (tooLong || !reply->isFinished()) throw Exception("Error reading the URL");
-  if (reply->error() != QNetworkReply::NoError) throw Exception("Cannot open the URL");
+  if (stop != TFetchResult::kNone) fail(stop, "Error reading the URL");
+  if (!reply->isFinished()) fail(TFetchResult::kTooSlow, "Error reading the URL");
+  if (reply->error() != QNetworkReply::NoError)
+    fail(TFetchResult::kCannotOpen, "Cannot open the URL");
   readPieces();
-  if (tooLong) throw Exception("Error reading the URL");
+  if (stop != TFetchResult::kNone) fail(stop, "Error reading the URL");
   return result;
 }
 
@@ -132,16 +153,30 @@ std::string TUpdateChecker::FetchURL(const QString& address) {
 TUpdateCheck::TUpdateCheck(TUpdateCheckSettings settings, QObject* owner)
     : QObject(owner), settings_(std::move(settings)) {
   if (!settings_.online) settings_.online = SystemReportsOnline;
+  limit_.setSingleShot(true);
+  connect(&limit_, &QTimer::timeout, this, [this] {
+    if (worker_ == nullptr) return;
+    LetWorkerGo();
+    emit Finished(false);
+  });
 }
 
 TUpdateCheck::~TUpdateCheck() {
+  LetWorkerGo();
+}
+
+void TUpdateCheck::LetWorkerGo() {
+  limit_.stop();
   if (worker_ == nullptr) return;
-  // The worker's result can no longer arrive here; the abort ends its fetch
-  // at once, so this wait is for the thread to notice, not for the network.
-  disconnect(worker_, nullptr, this, nullptr);
-  worker_->Cancel();
-  worker_->wait();
-  delete worker_;
+  // The worker's result can no longer arrive here. Its thread may still
+  // wait for Qt's network thread (which can take seconds to stop during a
+  // flood): nobody waits for it, it deletes itself when its thread ends.
+  TUpdateChecker* worker = std::exchange(worker_, nullptr);
+  disconnect(worker, nullptr, this, nullptr);
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  worker->Cancel();
+  // Ended already: its finished signal may have gone before the connection.
+  if (worker->isFinished()) delete worker;
 }
 
 bool TUpdateCheck::IsRunning() const {
@@ -158,6 +193,7 @@ bool TUpdateCheck::Start() {
               Qt::QueuedConnection);
       connect(worker_, &QThread::finished, this, &TUpdateCheck::WorkerEnded, Qt::QueuedConnection);
       worker_->start(QThread::LowPriority);
+      limit_.start(settings_.timeLimit);
       started = true;
     }
   } catch (...) {
@@ -186,6 +222,7 @@ void TUpdateCheck::Compare(const TModuleVersionNumber& version) {
 
 void TUpdateCheck::WorkerEnded() {
   if (worker_ == nullptr) return;
+  limit_.stop();
   worker_->wait();
   delete worker_;
   worker_ = nullptr;

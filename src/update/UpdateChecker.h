@@ -14,16 +14,21 @@
 // start.
 //
 // Ending. The check belongs to an owner (the main window). When the owner
-// goes, the request is aborted and the worker ends without waiting for the
-// network; its result, if any, is dropped. A request is limited in time and
-// size (TUpdateCheckSettings), so a server that never answers, or answers
-// forever, cannot hold the thread or memory.
+// goes, or the time limit passes, the request is aborted and the worker is
+// left to end by itself: nobody waits for it (Qt's network thread may take
+// seconds to stop while a server floods it), and it deletes itself when its
+// thread ends; its result, if any, is dropped. A request is limited in time
+// and size (TUpdateCheckSettings): the reply holds at most a small buffer
+// whatever the server sends (a length, endless chunks, a body without end),
+// the body is read as it arrives, and the first byte past the size limit
+// ends the request.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -48,7 +53,12 @@ struct TUpdateCheckSettings {
   std::function<bool()> online;
   std::chrono::milliseconds timeLimit{15000};
   qint64 sizeLimit = 1024 * 1024;
+  // Tests only: runs on the worker's thread as it ends.
+  std::function<void()> workerEnding;
 };
+
+// Why a fetch ended.
+enum class TFetchResult { kNone, kRead, kOffline, kCannotOpen, kTooLarge, kTooSlow, kCancelled };
 
 // True unless the system's network information says the computer is
 // disconnected (or only on a local network). Without a backend that can
@@ -66,6 +76,14 @@ class TUpdateChecker : public QThread {
   ~TUpdateChecker() override;
 
   void Cancel();
+
+  // Once the thread has ended: why the fetch ended, and the most bytes of
+  // the body held at one time (what was kept plus what the reply buffered).
+  TFetchResult Result() const { return result_; }
+  qint64 MostHeld() const { return mostHeld_; }
+
+  // The reply's buffer: what the network may hold before it is read.
+  static constexpr qint64 kReadBufferSize = 64 * 1024;
 
  signals:
   void VersionRead(ozmira::TModuleVersionNumber version);
@@ -85,6 +103,8 @@ class TUpdateChecker : public QThread {
   std::mutex mutex_;
   bool cancelled_ = false;
   QEventLoop* loop_ = nullptr;  // the fetch's loop while it runs
+  TFetchResult result_ = TFetchResult::kNone;
+  qint64 mostHeld_ = 0;
 };
 
 // The check of one run, on the user-interface thread.
@@ -103,6 +123,8 @@ class TUpdateCheck : public QObject {
   bool Start();
 
   bool IsRunning() const;
+  // The worker of the running check (tests look at it), nullptr when none.
+  TUpdateChecker* Worker() const { return worker_; }
 
  signals:
   // The check is over: completed (the date stored) or not.
@@ -111,10 +133,13 @@ class TUpdateCheck : public QObject {
  private:
   void Compare(const TModuleVersionNumber& version);
   void WorkerEnded();
+  // Cancels the worker and leaves it to end and delete itself.
+  void LetWorkerGo();
 
   TUpdateCheckSettings settings_;
   TUpdateChecker* worker_ = nullptr;
   bool completed_ = false;
+  QTimer limit_;  // the check's time limit, kept here whatever the worker does
 };
 
 // The start-up hook: with the product's update-information address set,

@@ -208,6 +208,7 @@ class MainFormTest : public QObject {
   void lockFilesAreListedInNoDialog();
   void menusAndToolBar();
   void openingAndImportTellTheValuesTheyReplaced();
+  void hostileTextsAreShownCleaned();
   void creationRegistersTheTypeAndSpendsTheRestartEntry();
 };
 
@@ -928,6 +929,30 @@ void MainFormTest::openingAndImportTellTheValuesTheyReplaced() {
   Action(*window, "ImportAction")->trigger();
   QCOMPARE(Edit(*window, "edCustName")->text(), "Clean");
   QVERIFY_SCRIPT_DONE(boxes);
+}
+
+// A document whose borrower and file name carry escapes and a bidi
+// override: the name row and the caption show them cleaned, the document
+// keeps the name as stored, also through the customer dialog left as shown.
+void MainFormTest::hostileTextsAreShownCleaned() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const std::string stored = "Alex\x1b[31m \u202eEvil\u202c\x07";
+  const QString path = home.Document(QStringLiteral("loan\u202egnp.ozp"));
+  WriteFile(path, LoanText(stored, 3000));
+  MessageScript boxes;
+  auto window = StartWindow(path);
+  QVERIFY_SCRIPT_DONE(boxes);
+  QCOMPARE(Edit(*window, "edCustName")->text(), QStringLiteral("Alex[31m Evil"));
+  QCOMPARE(window->windowTitle(), kTitle + " - loangnp.ozp");
+  QCOMPARE(window->Document()->Customer().PersonName(), stored);
+
+  AnswerCustomerDialog(QStringLiteral("Alex[31m Evil"), QString());
+  Action(*window, "CustInfoAction")->trigger();
+  QCOMPARE(window->Document()->Customer().PersonName(), stored);
+  AnswerCustomerDialog(QStringLiteral("Alex Evil"), QString());
+  Action(*window, "CustInfoAction")->trigger();
+  QCOMPARE(window->Document()->Customer().PersonName(), "Alex Evil");
 }
 
 void MainFormTest::creationRegistersTheTypeAndSpendsTheRestartEntry() {

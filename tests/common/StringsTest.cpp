@@ -69,5 +69,56 @@ TEST(Translate, HookReplacesTextsAndCanBeRestored) {
   EXPECT_EQ(translate("Common", "unknown user"), "unknown user");
 }
 
+// What a hostile document's texts look like on the screen and on paper.
+TEST(DisplayText, HostileTextsAreShownCleaned) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::string shown;
+  };
+  const std::string ellipsis = "\u2026";
+  const Case cases[] = {
+      {"plain", "Jane Doe", "Jane Doe"},
+      {"accents and CJK stay", "Zo\u00eb M\u00fcller \u5c71\u7530",
+       "Zo\u00eb M\u00fcller \u5c71\u7530"},
+      {"terminal escapes", "Jane\x1b[2J\x1b]0;owned\x07 Doe", "Jane[2J]0;owned Doe"},
+      {"NUL, DEL and C1 (NEL is a line break)",
+       std::string("a\0b", 3) + "\x7f"
+                                "c\u0085d\u009b",
+       "abc d"},
+      {"tab and line breaks become spaces", "a\tb\r\nc\nd\u2028e", "a b c d e"},
+      {"bidi override", "Invoice \u202egnp.exe\u202c", "Invoice gnp.exe"},
+      {"bidi isolates and marks", "\u2066a\u2067b\u2068c\u2069\u200e\u200f\u061c", "abc"},
+      {"BOM and annotations", "\ufeffa\ufff9b\ufffbc", "abc"},
+      {"not UTF-8", "Pr\xeat \xff\xc0\xaf", "Pr\ufffdt \ufffd\ufffd\ufffd"},
+      {"a cut sequence", "ab\xe2\x82", "ab\ufffd\ufffd"},
+      {"surrogate in UTF-8", "a\xed\xa0\x80", "a\ufffd\ufffd\ufffd"},
+      {"combining marks stay up to four", "e\u0301\u0302\u0303\u0304\u0305\u0306x",
+       "e\u0301\u0302\u0303\u0304x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DisplayText(c.stored), c.shown) << c.name;
+
+  EXPECT_EQ(DisplayText("line 1\r\nline 2\x1b", kDisplayTextLimit, true), "line 1\nline 2");
+  // 5,000 marks on one letter: four of them are drawn.
+  std::string zalgo = "Z";
+  for (int i = 0; i < 5000; ++i) zalgo += "\u0336";
+  EXPECT_EQ(DisplayText(zalgo), "Z\u0336\u0336\u0336\u0336");
+}
+
+TEST(DisplayText, ALongTextIsCutAfterTheLimit) {
+  EXPECT_EQ(DisplayText("abcdef", 3), "abc\u2026");
+  EXPECT_EQ(DisplayText("abc", 3), "abc");
+  EXPECT_EQ(DisplayText("\u00e9\u00e9\u00e9\u00e9", 2), "\u00e9\u00e9\u2026");
+  // Controls do not count: what is shown does.
+  EXPECT_EQ(DisplayText("\x1b\x1b"
+                        "ab\x1b"
+                        "c",
+                        2),
+            "ab\u2026");
+  const std::string huge(15 * 1024 * 1024, 'x');
+  const std::string shown = DisplayText(huge);
+  EXPECT_EQ(shown, std::string(kDisplayTextLimit, 'x') + "\u2026");
+}
+
 }  // namespace
 }  // namespace ozmira

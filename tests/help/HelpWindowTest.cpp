@@ -2,6 +2,7 @@
 // the keyword jump of What's New opens its page, the index and the search
 // find "balloon" and "APR", and a missing manual is reported.
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
@@ -18,6 +19,7 @@
 
 #include "UiTestSupport.h"
 #include "common/Exceptions.h"
+#include "help/HelpCache.h"
 #include "help/HelpViewer.h"
 #include "help/HelpWindow.h"
 #include "help/WhatsNew.h"
@@ -56,6 +58,8 @@ class HelpWindowTest : public QObject {
   // A copy of the manual in a folder of the test's own: the search index
   // is written beside the collection.
   void initTestCase() {
+    // Whatever the engine writes goes to the user's cache: one of the test's.
+    qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
     for (const char* name : {"OzmiraPro.qhc", "OzmiraPro.qch"}) {
       QVERIFY(QFile::copy(kBuiltManual + QLatin1Char('/') + QLatin1String(name),
                           folder_.filePath(QLatin1String(name))));
@@ -172,6 +176,85 @@ class HelpWindowTest : public QObject {
     QVERIFY(!QFile::exists(missing));  // and nothing was created there
   }
 
+  // An installed manual belongs to root and is read-only for the user: the
+  // window and the search work on the user's copy in the cache and leave
+  // the shipped folder exactly as it was; a changed manual is copied again;
+  // with no cache to write in, the manual still opens.
+  void TheShippedManualIsOnlyRead() {
+    // One help engine at a time, as in the program: the search engines of
+    // one process share their index's database connection.
+    viewer_.reset();
+    QTemporaryDir shipped;
+    for (const char* name : {"OzmiraPro.qhc", "OzmiraPro.qch"}) {
+      const QString target = shipped.filePath(QLatin1String(name));
+      QVERIFY(QFile::copy(kBuiltManual + QLatin1Char('/') + QLatin1String(name), target));
+      QVERIFY(QFile::setPermissions(
+          target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    const QString collection = shipped.filePath(QStringLiteral("OzmiraPro.qhc"));
+    const QStringList before = Listing(shipped.path());
+
+    auto searchFinds = [](THelpCollectionViewer& viewer, const QString& word) {
+      viewer.ShowTopic(5400);
+      // The engine indexes the manual by itself once it is set up; the
+      // search waits until that is done.
+      QHelpSearchEngine* search = viewer.Engine().searchEngine();
+      QSignalSpy started(search, &QHelpSearchEngine::indexingStarted);
+      QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+      auto idle = [&] { return started.count() > 0 && indexed.count() == started.count(); };
+      QDeadlineTimer deadline(60000);
+      while (!idle() && !deadline.hasExpired()) QTest::qWait(20);
+      QTest::qWait(200);
+      if (!idle()) return -1;
+      QSignalSpy found(search, &QHelpSearchEngine::searchingFinished);
+      viewer.ExistingWindow()->Search(word);
+      if (!found.wait(30000)) return -2;
+      return search->searchResultCount();
+    };
+    {
+      THelpCollectionViewer viewer([collection] { return collection; });
+      QVERIFY(searchFinds(viewer, QStringLiteral("balloon")) > 0);
+      QVERIFY(viewer.ExistingWindow()->Browser()->toPlainText().size() > 200);
+    }
+    QCOMPARE(Listing(shipped.path()), before);
+    const QString copy = WritableHelpCollection(collection);
+    QVERIFY(copy.startsWith(cache_.path() + QStringLiteral("/ozmira/help/")));
+    const QString copyFolder = QFileInfo(copy).absolutePath();
+    QVERIFY(QFileInfo::exists(copyFolder + QStringLiteral("/.OzmiraPro")));  // the index
+
+    // A new manual (another time on one of its files): a fresh copy, the
+    // old index gone with the old copy.
+    QFile qch(shipped.filePath(QStringLiteral("OzmiraPro.qch")));
+    QVERIFY(qch.open(QIODevice::ReadOnly));
+    QVERIFY(qch.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                            QFileDevice::FileModificationTime));
+    qch.close();
+    const QStringList changed = Listing(shipped.path());
+    QCOMPARE(WritableHelpCollection(collection), copy);
+    QVERIFY(!QFileInfo::exists(copyFolder + QStringLiteral("/.OzmiraPro")));
+    {
+      THelpCollectionViewer viewer([collection] { return collection; });
+      QVERIFY(searchFinds(viewer, QStringLiteral("APR")) > 0);
+    }
+
+    // No cache to write in (its place is a file): read-only, still a manual.
+    QTemporaryDir blocked;
+    QFile inTheWay(blocked.filePath(QStringLiteral("cache")));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(inTheWay.fileName()));
+    QVERIFY(WritableHelpCollection(collection).isEmpty());
+    {
+      THelpCollectionViewer viewer([collection] { return collection; });
+      viewer.ShowTopic(5400);
+      QVERIFY(viewer.ExistingWindow() != nullptr);
+      QCOMPARE(viewer.ExistingWindow()->Browser()->source().fileName(),
+               QStringLiteral("balloon.html"));
+    }
+    qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
+    QCOMPARE(Listing(shipped.path()), changed);
+  }
+
   // F1 and the help buttons reach the installed viewer.
   void InstalledViewerAnswersHelpTopics() {
     SetApplicationHelpFile(folder_.filePath(QStringLiteral("OzmiraPro.qhc")));
@@ -186,6 +269,23 @@ class HelpWindowTest : public QObject {
   }
 
  private:
+  // Every file under folder, hidden ones too, with its size and time.
+  static QStringList Listing(const QString& folder) {
+    QStringList listing;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QFileInfo info(it.next());
+      listing << QStringLiteral("%1 %2 %3")
+                     .arg(info.filePath())
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    listing.sort();
+    return listing;
+  }
+
+  QTemporaryDir cache_;
   QTemporaryDir folder_;
   std::unique_ptr<testing::ScopedProduct> product_;
   std::unique_ptr<THelpCollectionViewer> viewer_;

@@ -2,10 +2,13 @@
 // page holds in either order, the payment split, the total with escrow, the
 // late date and amount, and a loan without coupons.
 #include <QtTest>
+#include <functional>
 
 #include "PrintTestSupport.h"
 #include "common/Dates.h"
+#include "common/Strings.h"
 #include "print/PrintCouponsForm.h"
+#include "print/PrintScheduleForm.h"
 #include "settings/LateFeeSettings.h"
 
 using namespace ozmira;
@@ -51,6 +54,39 @@ double BelowBorrower(const PdfPage& page, const PdfWord& word) {
   return (word.box.top() - page.Find(QStringLiteral("Borrower:")).at(0).box.top()) / kPointsPerMm;
 }
 
+// The longest text any label of the report holds, after printing.
+qsizetype LongestLabel(const print::TReport& report) {
+  qsizetype longest = 0;
+  std::function<void(const print::TReportBand&)> visit = [&](const print::TReportBand& band) {
+    for (const auto& element : band.Elements()) {
+      if (const auto* label = dynamic_cast<const print::TReportLabel*>(element.get()))
+        longest = std::max(longest, label->Text().size());
+    }
+    for (const auto& child : band.Children()) visit(*child);
+  };
+  for (print::TBandKind kind :
+       {print::TBandKind::PageHeader, print::TBandKind::Title, print::TBandKind::ColumnHeader,
+        print::TBandKind::Detail, print::TBandKind::SubDetail, print::TBandKind::GroupFooter,
+        print::TBandKind::Summary, print::TBandKind::PageFooter}) {
+    if (const print::TReportBand* band = report.Band(kind)) visit(*band);
+  }
+  return longest;
+}
+
+// Characters that steer or hide text instead of showing it.
+QString ControlsIn(const PdfDocument& pdf) {
+  QString found;
+  for (const PdfPage& page : pdf.pages) {
+    for (const QString& line : page.Lines()) {
+      for (const QChar c : line) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+          found += QStringLiteral("U+%1 ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+      }
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 class CouponBookTest : public QObject {
@@ -67,6 +103,8 @@ class CouponBookTest : public QObject {
   void lenderAndNotes();
   void noCouponsNoPages();
   void everyRunStartsAgain();
+  void hostileTextsArePrintedCleaned_data();
+  void hostileTextsArePrintedCleaned();
 };
 
 void CouponBookTest::order_data() {
@@ -245,6 +283,47 @@ void CouponBookTest::everyRunStartsAgain() {
   const auto first = CouponsByPage(*Print(report));
   QCOMPARE(first.size(), 3);
   QCOMPARE(CouponsByPage(*Print(report)), first);
+}
+
+// Texts of a hostile document, on both printouts that carry the borrower:
+// no control character reaches the PDF, and a name of 15 MB is cut for
+// print (the report holds no more than a form can show).
+void CouponBookTest::hostileTextsArePrintedCleaned_data() {
+  QTest::addColumn<QByteArray>("name");
+  QTest::addColumn<QString>("printed");  // a word of it the PDF shows
+  QTest::newRow("escape sequences")
+      << QByteArray("Alex\x1b[2J\x1b]0;title\x07 Example") << "Example";
+  QTest::newRow("bidi override") << QByteArray("Alex \u202eelpmaxE\u202c \u2066x\u2069")
+                                 << "elpmaxE";
+  QTest::newRow("NUL and C1") << QByteArray("Alex\0\u009b\u0085Example", 16) << "Example";
+  QByteArray zalgo("Zalgo");
+  for (int i = 0; i < 5000; ++i) zalgo += "\u0336";
+  QTest::newRow("5,000 combining marks") << zalgo << "Zalgo";
+  QTest::newRow("15 MB") << QByteArray(15 * 1024 * 1024, 'N') << "NNNN";
+}
+
+void CouponBookTest::hostileTextsArePrintedCleaned() {
+  QFETCH(QByteArray, name);
+  QFETCH(QString, printed);
+  PrintFixture fixture;
+  fixture.Settings().SetNote0("Pay \u202eon time\x1b[0m");
+  auto loan = CouponLoan(1);
+  loan->Customer().SetPersonName(name.toStdString());
+  loan->Customer().SetAddress("1 Main St\r\n\x1b[31mRed");
+
+  print::TPrintCupounsProForm coupons(*loan, fixture.Settings());
+  const auto couponsPdf = Print(coupons);
+  print::TPrintScheduleForm schedule(*loan, fixture.Settings());
+  const auto schedulePdf = Print(schedule);
+  for (const PdfDocument* pdf : {couponsPdf.get(), schedulePdf.get()}) {
+    QVERIFY(!pdf->pages.empty());
+    QCOMPARE(ControlsIn(*pdf), QString());
+    QVERIFY(pdf->pages[0].Lines().join('\n').contains(printed));
+  }
+  const qsizetype mostShown = static_cast<qsizetype>(kDisplayTextLimit) + 100;
+  QVERIFY(LongestLabel(coupons) < mostShown);
+  QVERIFY(LongestLabel(schedule) < mostShown);
+  QCOMPARE(loan->Customer().PersonName(), name.toStdString());  // the document keeps it
 }
 
 QTEST_MAIN(CouponBookTest)

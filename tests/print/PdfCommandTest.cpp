@@ -218,6 +218,16 @@ void PdfCommandTest::errorsWriteNothing_data() {
                                   << "unknown --report value";
   QTest::newRow("no output") << QStringList{"pdf", Example("balloon.ozp"), "--report", "schedule"}
                              << "pdf needs --output";
+  QTest::newRow("empty output") << QStringList{"pdf",      Example("balloon.ozp"),
+                                               "--report", "schedule",
+                                               "--output", ""}
+                                << "option --output is empty";
+  QTest::newRow("empty output after =")
+      << QStringList{"pdf", Example("balloon.ozp"), "--report=schedule", "--output="}
+      << "option --output is empty";
+  QTest::newRow("output without a value")
+      << QStringList{"pdf", Example("balloon.ozp"), "--report=schedule", "--output"}
+      << "option --output needs a value";
   QTest::newRow("missing file") << QStringList{"pdf",      "no-such.ozp", "--report",
                                                "schedule", "--output",    "OUT"}
                                 << "no-such.ozp";
@@ -262,6 +272,11 @@ void PdfCommandTest::errorsWriteNothing() {
   const Run run = cli(arguments);
   QCOMPARE(run.status, 1);
   QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+  // A mistake on pdf's command line shows pdf's usage, not calc's.
+  if (run.errors.contains(QStringLiteral("Usage:"))) {
+    QVERIFY2(run.errors.contains(QStringLiteral("Usage: ozmira-cli pdf")), qPrintable(run.errors));
+    QVERIFY2(!run.errors.contains(QStringLiteral("ozmira-cli calc")), qPrintable(run.errors));
+  }
   QFile old(output);
   QVERIFY(old.open(QIODevice::ReadOnly));
   QCOMPARE(old.readAll(), QByteArray("old"));

@@ -156,6 +156,11 @@ TEST_F(RegistryStoreTest, FilePermissionsAreHonouredWithoutLosingTheDefaults) {
     if (!unwritable.Add(store_.Folder()) || !unwritable.Add(store_.FileName())) {
       GTEST_SKIP() << "cannot make a file unwritable for this user here";
     }
+    // Told at start-up, with the store's other problems.
+    const RegistryStoreCheck check = CheckRegistryStore();
+    EXPECT_EQ(check.outcome, RegistryStoreCheck::Outcome::ReadOnly);
+    EXPECT_EQ(check.message,
+              "The settings file " + fileName + " cannot be written: the file is read-only");
     TRegIniFileKS ini("Software\\Maker");
     EXPECT_EQ(ini.ReadString("Section", "Value", "default"), "stored");
     std::string message = RegistryErrorOf([&] { ini.WriteString("Section", "Value", "new"); });

@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "UiTestSupport.h"
@@ -24,7 +27,8 @@ using namespace ozmira;
 namespace {
 
 // Answers every request with one document, or holds the connection open
-// without a word.
+// without a word, or floods it: a chunked body of endless chunks of
+// floodChunk bytes, written as fast as the connection takes them.
 class TLocalServer : public QObject {
  public:
   TLocalServer() {
@@ -45,6 +49,8 @@ class TLocalServer : public QObject {
   QByteArray status = "200 OK";
   bool answers = true;
   int requests = 0;
+  qint64 floodChunk = 0;
+  qint64 flooded = 0;  // bytes of the flood the client took
 
  private:
   void Read(QTcpSocket* socket) {
@@ -53,9 +59,30 @@ class TLocalServer : public QObject {
     if (!request.contains("\r\n\r\n")) return;
     ++requests;
     if (!answers) return;
+    if (floodChunk > 0) {
+      Flood(socket);
+      return;
+    }
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: " +
                   QByteArray::number(document.size()) + "\r\nConnection: close\r\n\r\n" + document);
     socket->disconnectFromHost();
+  }
+
+  void Flood(QTcpSocket* socket) {
+    socket->write(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const QByteArray chunk =
+        QByteArray::number(floodChunk, 16) + "\r\n" + QByteArray(floodChunk, 'x') + "\r\n";
+    auto more = [socket, chunk] {
+      while (socket->state() == QAbstractSocket::ConnectedState &&
+             socket->bytesToWrite() < std::max<qint64>(chunk.size(), 256 * 1024))
+        socket->write(chunk);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, more](qint64 written) {
+      flooded += written;
+      more();
+    });
+    more();
   }
 
   QTcpServer server_;
@@ -206,6 +233,88 @@ class UpdateCheckerTest : public QObject {
     QCOMPARE(LastChecked(), 0.0);
   }
 
+  // Endless chunks, small and large: the body is read as it comes, the
+  // reply never holds more than its buffer, and the first byte past the
+  // limit ends the fetch (not the time limit, which is an hour here).
+  void AChunkedFloodEndsAtTheSizeLimit_data() {
+    QTest::addColumn<qint64>("chunk");
+    QTest::newRow("1 KB chunks") << qint64(1024);
+    QTest::newRow("1 MB chunks") << qint64(1024 * 1024);
+    QTest::newRow("16 MB chunks") << qint64(16 * 1024 * 1024);
+  }
+  void AChunkedFloodEndsAtTheSizeLimit() {
+    QFETCH(qint64, chunk);
+    server_->floodChunk = chunk;
+    TUpdateCheckSettings settings = Settings();
+    settings.timeLimit = std::chrono::hours(1);
+    TUpdateChecker worker(settings, true);
+    QSignalSpy ended(&worker, &QThread::finished);
+    worker.start();
+    QVERIFY(ended.wait(120000));
+    worker.wait();
+    QCOMPARE(worker.Result(), TFetchResult::kTooLarge);
+    QVERIFY2(worker.MostHeld() <= settings.sizeLimit + TUpdateChecker::kReadBufferSize,
+             qPrintable(QString::number(worker.MostHeld())));
+    // Nor did Qt's network thread hold much more behind the reply: the flood
+    // stopped when the client stopped taking it (what passed is the limit,
+    // the reply's buffer and the system's socket buffers).
+    QVERIFY2(server_->flooded < settings.sizeLimit + 48 * 1024 * 1024,
+             qPrintable(QString::number(server_->flooded)));
+  }
+
+  // The time limit ends the check even while the worker's thread is still
+  // busy ending (here: held until the test lets it go).
+  void TheTimeLimitEndsTheCheckWithoutTheWorker() {
+    server_->floodChunk = 16 * 1024 * 1024;
+    QSemaphore release;
+    std::atomic<bool> workerEnded = false;
+    TUpdateCheckSettings settings = Settings();
+    settings.timeLimit = std::chrono::milliseconds(300);
+    settings.sizeLimit = std::numeric_limits<qint64>::max() / 2;  // only time ends it
+    settings.workerEnding = [&] {
+      release.tryAcquire(1, 60000);
+      workerEnded = true;
+    };
+    auto* check = new TUpdateCheck(settings, owner_.get());
+    QSignalSpy finished(check, &TUpdateCheck::Finished);
+    QVERIFY(check->Start());
+    QPointer<TUpdateChecker> worker = check->Worker();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(!workerEnded);
+    QVERIFY(!check->IsRunning());
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 60000);  // it deleted itself
+    QCOMPARE(LastChecked(), 0.0);
+  }
+
+  // Closing the program during a flood: the owner goes without joining the
+  // worker's thread, which ends and deletes itself later.
+  void ClosingDuringAFloodDoesNotWaitForTheWorker() {
+    server_->floodChunk = 16 * 1024 * 1024;
+    QSemaphore release;
+    std::atomic<bool> workerEnded = false;
+    TUpdateCheckSettings settings = Settings();
+    settings.timeLimit = std::chrono::hours(1);
+    settings.sizeLimit = std::numeric_limits<qint64>::max() / 2;
+    settings.workerEnding = [&] {
+      release.tryAcquire(1, 60000);
+      workerEnded = true;
+    };
+    QPointer<TUpdateCheck> check = new TUpdateCheck(settings, owner_.get());
+    QVERIFY(check->Start());
+    QPointer<TUpdateChecker> worker = check->Worker();
+    QTRY_COMPARE(server_->requests, 1);
+    owner_.reset();
+    QVERIFY(check.isNull());
+    QVERIFY(!workerEnded);  // the owner did not wait for the worker's end
+    QVERIFY(!worker.isNull());
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 60000);
+    QVERIFY(UpdateWindows().isEmpty());
+    QCOMPARE(LastChecked(), 0.0);
+  }
+
   // The program closes while the worker waits for a server that will
   // answer in an hour: the owner goes at once, and nothing is touched
   // afterwards (the sanitizer build would see it).
@@ -217,9 +326,10 @@ class UpdateCheckerTest : public QObject {
     QVERIFY(check->Start());
     QTRY_COMPARE(server_->requests, 1);
     QVERIFY(check->IsRunning());
-    owner_.reset();  // returns only because the fetch is aborted
+    QPointer<TUpdateChecker> worker = check->Worker();
+    owner_.reset();
     QVERIFY(check.isNull());
-    QTest::qWait(50);  // a late result would arrive now
+    QTRY_VERIFY(worker.isNull());  // a late result would arrive by now
     QVERIFY(UpdateWindows().isEmpty());
     QCOMPARE(LastChecked(), 0.0);
   }

@@ -1,5 +1,10 @@
 #include "ui/platform/CommandLine.h"
 
+#include <QDir>
+#include <QFile>
+
+#include "ui/platform/DesktopEntryText.h"
+
 #include <QCommandLineParser>
 #include <cstdio>
 
@@ -90,6 +95,35 @@ QString DocumentArgument(const QStringList& arguments) {
   Prepare(parser, options);
   (void)parser.parse(arguments);
   return parser.positionalArguments().value(0);
+}
+
+QStringList ProgramArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    const QByteArray bytes(argv[i]);
+    const QString text = QString::fromUtf8(bytes);
+    if (i == 0 || text.toUtf8() == bytes) {
+      arguments << text;
+    } else {
+      arguments << LocalFileUri(
+          bytes.startsWith('/') ? bytes : QFile::encodeName(QDir::currentPath()) + '/' + bytes);
+    }
+  }
+  return arguments;
+}
+
+QByteArray LocalFileOfArgument(const QString& argument) {
+  const QLatin1String scheme("file://");
+  if (argument.startsWith(scheme, Qt::CaseInsensitive)) {
+    const QString rest = argument.mid(scheme.size());
+    const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+    const QString host = rest.left(slash);
+    if (slash >= 0 &&
+        (host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)) {
+      return QByteArray::fromPercentEncoding(rest.mid(slash).toUtf8());
+    }
+  }
+  return QFile::encodeName(argument);
 }
 
 }  // namespace ozmira

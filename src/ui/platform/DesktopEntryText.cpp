@@ -50,4 +50,20 @@ QString DesktopExecArgument(const QString& argument) {
   return DesktopStringValue(quoted);
 }
 
+QString DesktopExecProgram(const QString& programPath) {
+  if (!programPath.contains(QLatin1Char('%'))) return DesktopExecArgument(programPath);
+  return QStringLiteral("/usr/bin/env ") + DesktopExecArgument(programPath);
+}
+
+QString LocalFileUri(const QByteArray& path) {
+  // Byte by byte: QUrl's encoding would read the path as UTF-8 first.
+  return QStringLiteral("file://") + QString::fromLatin1(path.toPercentEncoding("/"));
+}
+
+QString DesktopExecDocument(const QByteArray& path) {
+  const QString text = QString::fromUtf8(path);
+  if (text.toUtf8() == path) return DesktopExecArgument(text);
+  return DesktopExecArgument(LocalFileUri(path));
+}
+
 }  // namespace ozmira

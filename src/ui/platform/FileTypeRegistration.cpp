@@ -10,6 +10,7 @@
 
 #include "ui/platform/DesktopEntryText.h"
 #include "ui/platform/DesktopNames.h"
+#include "ui/platform/WriteProblem.h"
 
 namespace ozmira {
 
@@ -24,12 +25,14 @@ bool WriteIfDifferent(const QString& path, const QByteArray& content) {
   if (present.open(QIODevice::ReadOnly) && present.readAll() == content) return false;
   present.close();
   if (!QDir().mkpath(QFileInfo(path).path())) {
-    qWarning("ozmira: cannot create the folder of %s", qPrintable(path));
+    qWarning("ozmira: cannot create the folder of %s: %s", qPrintable(path),
+             qPrintable(WriteProblem(path)));
     return false;
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-    qWarning("ozmira: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    qWarning("ozmira: cannot write %s: %s", qPrintable(path),
+             qPrintable(WriteProblem(path, file.errorString())));
     return false;
   }
   return true;
@@ -56,7 +59,7 @@ QByteArray UserDesktopEntry(const QString& programPath) {
   QList<QByteArray> lines = SystemDesktopEntry().split('\n');
   for (QByteArray& line : lines) {
     if (line.startsWith("Exec=")) {
-      line = "Exec=" + DesktopExecArgument(programPath).toUtf8() + " %f";
+      line = "Exec=" + DesktopExecProgram(programPath).toUtf8() + " %f";
     } else if (line.startsWith("TryExec=")) {
       line = "TryExec=" + DesktopStringValue(programPath).toUtf8();
     }

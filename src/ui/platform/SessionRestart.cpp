@@ -11,6 +11,7 @@
 
 #include "ui/platform/DesktopEntryText.h"
 #include "ui/platform/DesktopNames.h"
+#include "ui/platform/WriteProblem.h"
 
 namespace ozmira {
 
@@ -25,16 +26,16 @@ QString EntryPrefix() {
   return DesktopEntryId() + QStringLiteral("-restart-");
 }
 
-QString EntryPath(const QString& document) {
+QString EntryPath(const QByteArray& document) {
   const QByteArray hash =
-      QCryptographicHash::hash(document.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+      QCryptographicHash::hash(document, QCryptographicHash::Sha256).toHex().left(16);
   return AutostartFolder() + QLatin1Char('/') + EntryPrefix() + QString::fromLatin1(hash) +
          QStringLiteral(".desktop");
 }
 
-QByteArray EntryContent(const QString& document, const QString& programPath) {
-  QString exec = DesktopExecArgument(programPath);
-  if (!document.isEmpty()) exec += QLatin1Char(' ') + DesktopExecArgument(document);
+QByteArray EntryContent(const QByteArray& document, const QString& programPath) {
+  QString exec = DesktopExecProgram(programPath);
+  if (!document.isEmpty()) exec += QLatin1Char(' ') + DesktopExecDocument(document);
   const QString content = QStringLiteral(
                               "[Desktop Entry]\n"
                               "Type=Application\n"
@@ -58,8 +59,11 @@ QString& WrittenEntry() {
 
 }  // namespace
 
-QString WriteRestartEntry(const QString& document, const QString& programPath) {
-  const QString absolute = document.isEmpty() ? QString() : QFileInfo(document).absoluteFilePath();
+QString WriteRestartEntry(const QByteArray& document, const QString& programPath) {
+  // In bytes: a name that is not UTF-8 must not pass through a QString.
+  QByteArray absolute = document;
+  if (!absolute.isEmpty() && !absolute.startsWith('/'))
+    absolute = QFile::encodeName(QDir::currentPath()) + '/' + absolute;
   const QString path = EntryPath(absolute);
   if (!WrittenEntry().isEmpty() && WrittenEntry() != path) QFile::remove(WrittenEntry());
   QSaveFile file(path);
@@ -67,14 +71,14 @@ QString WriteRestartEntry(const QString& document, const QString& programPath) {
   if (!QDir().mkpath(AutostartFolder()) || !file.open(QIODevice::WriteOnly) ||
       file.write(content) != content.size() || !file.commit()) {
     qWarning("ozmira: cannot write the restart entry %s: %s", qPrintable(path),
-             qPrintable(file.errorString()));
+             qPrintable(WriteProblem(path, file.errorString())));
     return QString();
   }
   WrittenEntry() = path;
   return path;
 }
 
-QString WriteRestartEntry(const QString& document) {
+QString WriteRestartEntry(const QByteArray& document) {
   return WriteRestartEntry(document, QCoreApplication::applicationFilePath());
 }
 
@@ -89,7 +93,7 @@ int RemoveRestartEntries() {
 }
 
 void InstallSessionRestart(QObject* context, SessionCommitHandler commitEdits,
-                           std::function<QString()> currentDocument) {
+                           std::function<QByteArray()> currentDocument) {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, context,
                    [commitEdits = std::move(commitEdits),
                     currentDocument = std::move(currentDocument)](QSessionManager& manager) {

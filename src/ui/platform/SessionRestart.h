@@ -7,9 +7,10 @@
 // The main window connects these at its creation:
 //   RemoveRestartEntries();   // a start after a session end: the entry is spent
 //   InstallSessionRestart(this, <what to do with unsaved edits>,
-//                         [this] { return <the document's path>; });
+//                         [this] { return <the document's path, as bytes>; });
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -17,16 +18,18 @@ class QObject;
 
 namespace ozmira {
 
-// Writes the entry that starts programPath with document at the next login;
-// an empty document (a loan never saved) starts the program without one.
+// Writes the entry that starts programPath with document (a path in the
+// file system's bytes, which the program is given back exactly) at the next
+// login; an empty document (a loan never saved) starts the program without
+// one.
 // One entry per document, named "<id>-restart-<hash of the path>.desktop";
 // an entry this run wrote earlier for another document is removed, so a
 // cancelled logout followed by a Save As leaves one entry. Answers the
 // entry's path, or an empty text when it could not be written (a warning
 // on standard error).
-QString WriteRestartEntry(const QString& document, const QString& programPath);
+QString WriteRestartEntry(const QByteArray& document, const QString& programPath);
 // WriteRestartEntry for the running program.
-QString WriteRestartEntry(const QString& document);
+QString WriteRestartEntry(const QByteArray& document);
 
 // Removes every restart entry an earlier session left; answers how many.
 int RemoveRestartEntries();
@@ -42,6 +45,6 @@ using SessionCommitHandler = std::function<bool(const std::function<bool()>& int
 // restart entry of currentDocument() and tells the session manager not to
 // restart the program itself, so that it starts once, with its document.
 void InstallSessionRestart(QObject* context, SessionCommitHandler commitEdits,
-                           std::function<QString()> currentDocument);
+                           std::function<QByteArray()> currentDocument);
 
 }  // namespace ozmira

@@ -1,6 +1,8 @@
 // The per-user registration of loan documents: written once, rewritten only
 // when its content changes, the update tools run only after a write, and
 // the same entry and type as the package's.
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include "DesktopSandbox.h"
 #include "ui/platform/DesktopNames.h"
 #include "ui/platform/FileTypeRegistration.h"
+#include "ui/platform/WriteProblem.h"
 
 namespace ozmira::testing {
 namespace {
@@ -118,12 +121,42 @@ class FileTypeRegistrationTest : public QObject {
     QFile blocker(desktop.DataHome());  // a file where the folder should be
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot create")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot create")));
+    // The warnings say what is in the way.
+    const QRegularExpression warning(
+        QStringLiteral("cannot create the folder of .*: a file is in the way \\(") +
+        QRegularExpression::escape(desktop.DataHome()) + QStringLiteral("\\)"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QTest::ignoreMessage(QtWarningMsg, warning);
     const FileTypeRegistration registration = RegisterFileType(QStringLiteral("/usr/bin/ozmira"));
     QVERIFY(!registration.desktopEntryWritten);
     QVERIFY(!registration.mimePackageWritten);
     QVERIFY(desktop.ToolCalls().isEmpty());
+  }
+
+  // What WriteProblem finds: a file where a folder should be, a folder
+  // where the file should be, a folder that cannot be written to (not for
+  // root), and nothing wrong.
+  void writeProblemsSayWhatIsInTheWay() {
+    QTemporaryDir folder;
+    const QString blocker = folder.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(WriteProblem(blocker + QStringLiteral("/a/entry.desktop")),
+             QStringLiteral("a file is in the way (%1)").arg(blocker));
+    const QString aFolder = folder.filePath(QStringLiteral("made/entry.desktop"));
+    QVERIFY(QDir().mkpath(aFolder));
+    QCOMPARE(WriteProblem(aFolder), QStringLiteral("Is a directory (%1)").arg(aFolder));
+    QCOMPARE(WriteProblem(folder.filePath(QStringLiteral("new/deeper/entry.desktop")), "fine"),
+             QStringLiteral("fine"));
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("new/deeper"))).isDir());
+    const QString readOnly = folder.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(readOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    if (::geteuid() != 0) {
+      QCOMPARE(WriteProblem(readOnly + QStringLiteral("/entry.desktop")),
+               QStringLiteral("Permission denied (%1)").arg(readOnly));
+    }
   }
 };
 

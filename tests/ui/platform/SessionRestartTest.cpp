@@ -1,14 +1,18 @@
-// The restart entry after a session end, launched by a real desktop
-// implementation (GLib's, through `gio launch`): whatever the document's path
-// holds, the program starts with exactly that one argument and nothing else
-// runs.
+// The restart entry after a session end, and the desktop entry the program
+// writes for its documents, launched by a real desktop implementation
+// (GLib's, through `gio launch`): whatever bytes the document's path holds
+// (not UTF-8 either) and wherever the program is (a folder with %), the
+// program starts with one argument that its command line reads back as
+// exactly that path, and nothing else runs.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
 #include "DesktopSandbox.h"
+#include "ui/platform/CommandLine.h"
 #include "ui/platform/DesktopNames.h"
+#include "ui/platform/FileTypeRegistration.h"
 #include "ui/platform/SessionRestart.h"
 
 namespace ozmira::testing {
@@ -38,21 +42,73 @@ class SessionRestartTest : public QObject {
 
   // Launches the entry as the desktop would at login; the arguments the
   // program was started with.
-  QStringList Launch(const DesktopSandbox& desktop, const QString& entry,
-                     const QString& recorderFolder) {
+  QByteArrayList Launch(const DesktopSandbox& desktop, const QString& entry,
+                        const QString& recorderFolder, const QByteArray& file = QByteArray()) {
     const QString recorded = recorderFolder + QStringLiteral("/arguments");
     QFile::remove(recorded);
     QProcess gio;
     gio.setProcessChannelMode(QProcess::ForwardedChannels);
-    gio.start(desktop.Gio(), {QStringLiteral("launch"), entry});
-    if (!gio.waitForFinished(30000) || gio.exitCode() != 0) return {QStringLiteral("gio failed")};
+    QStringList arguments{QStringLiteral("launch"), entry};
+    // QProcess passes QFile::encodeName of each argument: a name that is
+    // not UTF-8 goes through the shell instead, as its bytes.
+    if (!file.isEmpty()) {
+      gio.setProgram(QStringLiteral("/bin/sh"));
+      gio.setArguments({QStringLiteral("-c"),
+                        QStringLiteral("exec \"$0\" launch \"$1\" \"$(printf '%b' \"$2\")\""),
+                        desktop.Gio(), entry, QString::fromLatin1(Escaped(file))});
+      gio.start();
+    } else {
+      gio.start(desktop.Gio(), arguments);
+    }
+    if (!gio.waitForFinished(30000) || gio.exitCode() != 0) return {"gio failed"};
     QDeadlineTimer deadline(30000);
     while (!QFile::exists(recorded) && !deadline.hasExpired()) QTest::qWait(20);
-    QFile file(recorded);
-    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("unreadable")};
-    QStringList arguments = QString::fromUtf8(file.readAll()).split(QChar(0));
-    arguments.removeLast();  // after the last NUL
-    return arguments;
+    QFile record(recorded);
+    if (!record.open(QIODevice::ReadOnly)) return {"unreadable"};
+    QByteArrayList launched = record.readAll().split('\0');
+    launched.removeLast();  // after the last NUL
+    return launched;
+  }
+
+  // Bytes as printf %b reads them back: every byte as \0ooo.
+  static QByteArray Escaped(const QByteArray& bytes) {
+    QByteArray escaped;
+    for (const char c : bytes)
+      escaped +=
+          "\\0" + QByteArray::number(static_cast<unsigned char>(c), 8).rightJustified(3, '0');
+    return escaped;
+  }
+
+  // The program's command line reads what the launcher handed over: the
+  // file it opens, as bytes (one for each document argument).
+  static QByteArrayList AsTheProgramReadsThem(const QByteArrayList& launched) {
+    QByteArrayList argv{"ozmira"};
+    argv += launched;
+    std::vector<char*> pointers;
+    for (QByteArray& argument : argv) pointers.push_back(argument.data());
+    const QStringList arguments =
+        ProgramArguments(static_cast<int>(pointers.size()), pointers.data());
+    if (CheckProgramArguments(arguments)) return {"refused"};
+    const QString document = DocumentArgument(arguments);
+    if (document.isEmpty()) return {};
+    return {LocalFileOfArgument(document)};
+  }
+
+  // Names a document may have: the file system's bytes.
+  static void DocumentNames() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("plain") << QByteArray("loan.ozp");
+    QTest::newRow("spaces") << QByteArray("Smith and  Jones loan.ozp");
+    QTest::newRow("quotes") << QByteArray("the \"big\" one's loan.ozp");
+    QTest::newRow("dollar") << QByteArray("$HOME ${PATH} $1.ozp");
+    QTest::newRow("commands") << QByteArray("$(touch MARKER) `touch MARKER`; touch MARKER.ozp");
+    QTest::newRow("backslashes") << QByteArray("a\\b\\\\c\\.ozp");
+    QTest::newRow("percent") << QByteArray("100% %f %u %%.ozp");
+    QTest::newRow("shell") << QByteArray("a|b&c>d<e*?#~(f).ozp");
+    QTest::newRow("control") << QByteArray("line\nbreak\tand tab.ozp");
+    QTest::newRow("unicode") << QStringLiteral("Pr\u00eat M\u00fcller \u20ac.ozp").toUtf8();
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("Pr\xeat M\xfcller.ozp");
+    QTest::newRow("stray bytes and %") << QByteArray("\xff\xfe 50%25 \x80 $x.ozp");
   }
 
   QStringList RestartEntries(const DesktopSandbox& desktop) {
@@ -61,34 +117,48 @@ class SessionRestartTest : public QObject {
   }
 
  private slots:
-  void documentPathReachesTheProgramExactly_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << QStringLiteral("loan.ozp");
-    QTest::newRow("spaces") << QStringLiteral("Smith and  Jones loan.ozp");
-    QTest::newRow("quotes") << QStringLiteral("the \"big\" one's loan.ozp");
-    QTest::newRow("dollar") << QStringLiteral("$HOME ${PATH} $1.ozp");
-    QTest::newRow("commands") << QStringLiteral("$(touch MARKER) `touch MARKER`; touch MARKER.ozp");
-    QTest::newRow("backslashes") << QStringLiteral("a\\b\\\\c\\.ozp");
-    QTest::newRow("percent") << QStringLiteral("100% %f %u %%.ozp");
-    QTest::newRow("shell") << QStringLiteral("a|b&c>d<e*?#~(f).ozp");
-    QTest::newRow("control") << QStringLiteral("line\nbreak\tand tab.ozp");
-    QTest::newRow("unicode") << QStringLiteral("Prêt Müller \u20ac.ozp");
-  }
+  void documentPathReachesTheProgramExactly_data() { DocumentNames(); }
   void documentPathReachesTheProgramExactly() {
-    QFETCH(QString, name);
+    QFETCH(QByteArray, name);
     DesktopSandbox desktop;
-    const QString recorderFolder = desktop.Path("my $tools \"x\"");
+    const QString recorderFolder = desktop.Path("my $tools \"x\" 50% %f");
     const QString program = MakeRecorder(recorderFolder);
     const QString documents = desktop.Path("docs");
     QDir().mkpath(documents);
-    const QString document = documents + QLatin1Char('/') + name;
+    const QByteArray document = QFile::encodeName(documents) + '/' + name;
 
     const QString entry = WriteRestartEntry(document, program);
     QVERIFY(!entry.isEmpty());
     QCOMPARE(QFileInfo(entry).path(), desktop.ConfigHome() + QStringLiteral("/autostart"));
     QCOMPARE(desktop.Validate(entry), QString());
-    QCOMPARE(Launch(desktop, entry, recorderFolder), QStringList(document));
+    const QByteArrayList launched = Launch(desktop, entry, recorderFolder);
+    QCOMPARE(AsTheProgramReadsThem(launched), QByteArrayList{document});
+    // A name an entry can hold is handed over as it is.
+    if (QString::fromUtf8(name).toUtf8() == name) QCOMPARE(launched, QByteArrayList{document});
     QVERIFY(QDir(documents).entryList(QDir::Files).isEmpty());  // no MARKER
+    QVERIFY(!QFile::exists(QStringLiteral("MARKER")));
+  }
+
+  // A double click on a document: the program's desktop entry, launched
+  // with the document, hands it over exactly too.
+  void theDesktopEntryHandsOverTheDocumentExactly_data() { DocumentNames(); }
+  void theDesktopEntryHandsOverTheDocumentExactly() {
+    QFETCH(QByteArray, name);
+    DesktopSandbox desktop;
+    const QString recorderFolder = desktop.Path("my $tools \"x\" 50% %f");
+    const QString program = MakeRecorder(recorderFolder);
+    const QString entry = desktop.Path("ozmira.desktop");
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(UserDesktopEntry(program));
+    file.close();
+    QCOMPARE(desktop.Validate(entry), QString());
+    const QString documents = desktop.Path("docs");
+    QDir().mkpath(documents);
+    const QByteArray document = QFile::encodeName(documents) + '/' + name;
+    QCOMPARE(AsTheProgramReadsThem(Launch(desktop, entry, recorderFolder, document)),
+             QByteArrayList{document});
+    QVERIFY(QDir(documents).entryList(QDir::Files).isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("MARKER")));
   }
 
@@ -96,8 +166,8 @@ class SessionRestartTest : public QObject {
     DesktopSandbox desktop;
     const QString recorderFolder = desktop.Path("tools");
     const QString program = MakeRecorder(recorderFolder);
-    const QString entry = WriteRestartEntry(QString(), program);
-    QCOMPARE(Launch(desktop, entry, recorderFolder), QStringList());
+    const QString entry = WriteRestartEntry(QByteArray(), program);
+    QCOMPARE(Launch(desktop, entry, recorderFolder), QByteArrayList());
   }
 
   void theNextStartRemovesTheEntriesOnly() {
@@ -107,7 +177,7 @@ class SessionRestartTest : public QObject {
     QFile other(autostart + QStringLiteral("/mail-client.desktop"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
-    WriteRestartEntry(QStringLiteral("/loans/a.ozp"), QStringLiteral("/usr/bin/ozmira"));
+    WriteRestartEntry(QByteArray("/loans/a.ozp"), QStringLiteral("/usr/bin/ozmira"));
     QCOMPARE(RestartEntries(desktop).size(), 2);
 
     QCOMPARE(RemoveRestartEntries(), 1);
@@ -120,9 +190,9 @@ class SessionRestartTest : public QObject {
   void aLaterRequestReplacesThisRunsEntry() {
     DesktopSandbox desktop;
     const QString first =
-        WriteRestartEntry(QStringLiteral("/loans/a.ozp"), QStringLiteral("/usr/bin/ozmira"));
+        WriteRestartEntry(QByteArray("/loans/a.ozp"), QStringLiteral("/usr/bin/ozmira"));
     const QString second =
-        WriteRestartEntry(QStringLiteral("/loans/b.ozp"), QStringLiteral("/usr/bin/ozmira"));
+        WriteRestartEntry(QByteArray("/loans/b.ozp"), QStringLiteral("/usr/bin/ozmira"));
     QVERIFY(first != second);
     QCOMPARE(RestartEntries(desktop), QStringList(QFileInfo(second).fileName()));
     QVERIFY(
