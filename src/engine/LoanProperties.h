@@ -9,8 +9,11 @@
 // double (Real), int (Integer, Enumeration as its ordinal, Period as its
 // code), bool, TDateTime (Date).
 //
-// Adding a property: one entry in LoanProperties.cpp, at the place the file
-// should hold its key.
+// Adding a stored property: its getter and setter on its level, and one
+// entry in LoanProperties.cpp at the place the file should hold its key; the
+// file, the load checks and the JSON inputs follow. The calculator window
+// does not bind its controls from the list yet (control and afterWrite say
+// what it does).
 #pragma once
 
 #include <span>
