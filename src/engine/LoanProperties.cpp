@@ -76,21 +76,23 @@ const Level& As(const TLoanHistory& loan) {
 
 template <class Enum, Enum (TCustomFileType::*read)(Enum) const,
           void (TCustomFileType::*write)(Enum, const std::string&)>
-constexpr EnumerationAccess AccessOf() {
+constexpr EnumerationAccess AccessOf(std::string (*name)(int) = nullptr,
+                                     int (*index)(const std::string&) = nullptr) {
   return {[](const TCustomFileType& file, int defaultValue) {
             return static_cast<int>((file.*read)(static_cast<Enum>(defaultValue)));
           },
           [](TCustomFileType& file, int value, const std::string& caption) {
             (file.*write)(static_cast<Enum>(value), caption);
           },
-          [](int value) { return IdentifierOf(static_cast<Enum>(value)); }};
+          [](int value) { return IdentifierOf(static_cast<Enum>(value)); }, name, index};
 }
 
 constexpr EnumerationAccess kRateYear =
-    AccessOf<TInterestYear, &TCustomFileType::ReadRateYear, &TCustomFileType::WriteRateYear>();
+    AccessOf<TInterestYear, &TCustomFileType::ReadRateYear, &TCustomFileType::WriteRateYear>(
+        InterestYearName, InterestYearIndex);
 constexpr EnumerationAccess kAmortization =
     AccessOf<TAmortizationMethod, &TCustomFileType::ReadAmortization,
-             &TCustomFileType::WriteAmortization>();
+             &TCustomFileType::WriteAmortization>(AmortizationMethodName, AmortizationMethodIndex);
 constexpr EnumerationAccess kDueMode =
     AccessOf<TDueMode, &TCustomFileType::ReadDueMode, &TCustomFileType::WriteDueMode>();
 constexpr EnumerationAccess kWhatToCalc =

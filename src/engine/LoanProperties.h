@@ -11,9 +11,9 @@
 //
 // Adding a stored property: its getter and setter on its level, and one
 // entry in LoanProperties.cpp at the place the file should hold its key; the
-// file, the load checks and the JSON inputs follow. The calculator window
-// does not bind its controls from the list yet (control and afterWrite say
-// what it does).
+// file, the load checks and the JSON inputs follow, and the calculator
+// window binds the control that carries the entry's object name (control)
+// and does afterWrite after each write from it.
 #pragma once
 
 #include <span>
@@ -58,6 +58,10 @@ struct EnumerationAccess {
   int (*read)(const TCustomFileType& file, int defaultValue);
   void (*write)(TCustomFileType& file, int value, const std::string& caption);
   const char* (*identifier)(int value);
+  // The display name a drop-down list shows, and the value a name stands
+  // for (-1 for none); nullptr where no list shows the enumeration.
+  std::string (*name)(int value) = nullptr;
+  int (*index)(const std::string& name) = nullptr;
 };
 
 struct LoanProperty {
