@@ -1,7 +1,10 @@
 #include "cli/LoanOutput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include "cli/JsonWriter.h"
 #include "cli/PlainText.h"
@@ -9,6 +12,7 @@
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
 #include "engine/LoanCalculator.h"
+#include "engine/LoanProperties.h"
 #include "engine/LoanTypes.h"
 #include "engine/RegZApr.h"
 
@@ -55,28 +59,41 @@ class TMembers {
   TJsonWriter& json_;
 };
 
+void WriteInput(TMembers& m, const LoanProperty& property, const TLoanCalculator& loan) {
+  const PropertyValue value = property.get(loan);
+  switch (property.form) {
+    case PropertyForm::Money:
+      m.AddMoney(property.name, std::get<Money>(value));
+      break;
+    case PropertyForm::Real:
+      m.AddReal(property.name, std::get<long double>(value));
+      break;
+    case PropertyForm::Bool:
+      m.AddBool(property.name, std::get<bool>(value));
+      break;
+    case PropertyForm::Date:
+      m.AddDate(property.name, std::get<TDateTime>(value));
+      break;
+    case PropertyForm::Enumeration:
+      m.AddString(property.name, property.enumeration->identifier(std::get<int>(value)));
+      break;
+    case PropertyForm::Integer:
+    case PropertyForm::Period:
+      m.AddInteger(property.name, std::get<int>(value));
+      break;
+  }
+}
+
+// The properties that are inputs, in their place among the inputs.
 void WriteInputs(TMembers& m, const TLoanCalculator& loan) {
-  m.AddMoney("LoanAmount", loan.LoanAmount());
-  m.AddReal("Rate", loan.Rate());
-  m.AddInteger("NoPmts", loan.NoPmts());
-  m.AddMoney("Payment", loan.Payment());
-  m.AddInteger("AmortizedIn", loan.AmortizedIn());
-  m.AddString("DueMode", IdentifierOf(loan.DueMode()));
-  m.AddString("WhatToCalc", IdentifierOf(loan.WhatToCalc()));
-  m.AddDate("ContractDate", loan.ContractDate());
-  m.AddDate("FirstDueDate", loan.FirstDueDate());
-  m.AddDate("MortgageDate", loan.MortgageDate());
-  m.AddBool("IsMortgage", loan.IsMortgage());
-  m.AddReal("PFCPercent", loan.PFCPercent());
-  m.AddMoney("PFCFixedAmount", loan.PFCFixedAmount());
-  m.AddBool("Balloon", loan.Balloon());
-  m.AddMoney("BalloonAmount", loan.BalloonAmount());
-  m.AddInteger("BalloonPos", loan.BalloonPos());
-  m.AddString("RateYear", IdentifierOf(loan.RateYear()));
-  m.AddString("AmortizationMethod", IdentifierOf(loan.AmortizationMethod()));
-  m.AddBool("CanadianMortgage", loan.CanadianMortgage());
-  m.AddInteger("PaymentFrequency", loan.PaymentFrequency().AsInteger());
-  m.AddInteger("CompoundFrequency", loan.CompoundFrequency().AsInteger());
+  std::vector<const LoanProperty*> inputs;
+  for (const LoanProperty& property : LoanProperties()) {
+    if (property.inputPosition > 0) inputs.push_back(&property);
+  }
+  std::sort(inputs.begin(), inputs.end(), [](const LoanProperty* a, const LoanProperty* b) {
+    return a->inputPosition < b->inputPosition;
+  });
+  for (const LoanProperty* property : inputs) WriteInput(m, *property, loan);
 }
 
 // The APR of Regulation Z (null where it is not defined), its tolerance, and

@@ -1,7 +1,8 @@
 // The machine-readable outputs of a calculated loan.
 //
 // JSON: one object {"inputs": {...}, "results": {...}, "rows": [...]} whose
-// members are named after the engine's properties. Money is the exact
+// members are named after the engine's properties (the inputs are those of
+// engine/LoanProperties.h that have a place among them). Money is the exact
 // four-decimal number, reals carry every digit they need (null where a
 // result is not a number), dates are YYYY-MM-DD, enumerations their
 // identifiers (iy360US, amUSRule), periods their integer codes (8193).

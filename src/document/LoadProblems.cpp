@@ -1,87 +1,28 @@
 #include "document/LoadProblems.h"
 
-#include <array>
-
 #include "common/Dates.h"
 #include "common/Format.h"
 #include "common/Money.h"
 #include "common/Translate.h"
 #include "document/LoanDocument.h"
 #include "document/StdFile.h"
+#include "engine/LoanProperties.h"
 
 namespace ozmira {
 
 namespace {
 
-enum class Form { Bool, Integer, Enumeration, Period, Real, Money, Date };
-
-// Where a key lives: below the base section, or in a section of its own
-// that the file type fixes.
-enum class Where { Base, BelowBase, Fixed };
-
-struct KeyCheck {
-  Where where;
-  const char* section;  // the suffix below the base, or the fixed section
-  const char* key;
-  Form form;
-  // The document class sets the value by rule, whatever the file holds: the
-  // value only has to read.
-  bool setByRule = false;
-};
-
-// The keys of the loan file format in the order a document writes them.
-// The borrower's texts always read.
-constexpr std::array<KeyCheck, 25> kKeys = {{
-    {Where::Base, "", "Accumulate", Form::Bool, true},
-    {Where::Base, "", "CanadianMortgage", Form::Bool},
-    {Where::Base, "", "Locked", Form::Bool},
-    {Where::Base, "", "Default Escrow Payment", Form::Money},
-    {Where::Fixed, "Loan", "RateYear22", Form::Enumeration},
-    {Where::BelowBase, "\\PaymentPeriod", "Value", Form::Period},
-    {Where::BelowBase, "\\CompoundPeriod", "Value", Form::Period},
-    {Where::Base, "", "Amount", Form::Money},
-    {Where::Base, "", "ContractDate22", Form::Date},
-    {Where::Base, "", "FirstDueDate22", Form::Date},
-    {Where::Base, "", "NoPmts", Form::Integer},
-    {Where::Base, "", "InterestRate", Form::Real},
-    {Where::Base, "", "PeriodicPmt", Form::Money},
-    {Where::Base, "", "BalloonMode", Form::Bool},
-    {Where::Base, "", "BalloonPmt", Form::Money},
-    {Where::Base, "", "BalloonRow", Form::Integer},
-    {Where::Base, "", "State", Form::Integer, true},
-    {Where::Fixed, "Loan", "Amortization", Form::Enumeration},
-    {Where::Base, "", "IsMortgage22", Form::Bool},
-    {Where::Base, "", "MortgageDate22", Form::Date},
-    {Where::Base, "", "PFCAmount", Form::Money},
-    {Where::Base, "", "PFCPercent", Form::Real},
-    {Where::Fixed, "Settings", "DueMode", Form::Enumeration},
-    {Where::Fixed, "Settings", "WhatToCalc", Form::Enumeration},
-    {Where::Base, "", "AmortizedIn", Form::Integer},
-}};
-
-std::string SectionOf(const KeyCheck& check, const std::string& base) {
-  switch (check.where) {
-    case Where::Base:
-      return base;
-    case Where::BelowBase:
-      return base + check.section;
-    case Where::Fixed:
-      break;
-  }
-  return check.section;
-}
-
-std::string UnreadableReason(Form form) {
+std::string UnreadableReason(PropertyForm form) {
   switch (form) {
-    case Form::Real:
-    case Form::Money:
+    case PropertyForm::Real:
+    case PropertyForm::Money:
       return translate("Document", "not a number");
-    case Form::Date:
+    case PropertyForm::Date:
       return translate("Document", "not a day number");
-    case Form::Bool:
-    case Form::Integer:
-    case Form::Enumeration:
-    case Form::Period:
+    case PropertyForm::Bool:
+    case PropertyForm::Integer:
+    case PropertyForm::Enumeration:
+    case PropertyForm::Period:
       break;
   }
   return translate("Document", "not a whole number");
@@ -91,17 +32,17 @@ std::string UnreadableReason(Form form) {
 // document writes it (so that 2 for a boolean is "1", 7.50 is "7.5"), or
 // false when it does not decode. A read given two different defaults
 // answers the same only when the value decodes.
-bool Normalise(const TStdFile& file, const std::string& section, const std::string& key, Form form,
-               std::string& normalised, long double& number) {
+bool Normalise(const TStdFile& file, const std::string& section, const std::string& key,
+               PropertyForm form, std::string& normalised, long double& number) {
   TStdFile scratch;
   switch (form) {
-    case Form::Bool:
-    case Form::Integer:
-    case Form::Enumeration:
-    case Form::Period: {
+    case PropertyForm::Bool:
+    case PropertyForm::Integer:
+    case PropertyForm::Enumeration:
+    case PropertyForm::Period: {
       const int value = file.ReadInteger(section, key, 0);
       if (value != file.ReadInteger(section, key, 1)) return false;
-      if (form == Form::Bool) {
+      if (form == PropertyForm::Bool) {
         scratch.WriteBool(section, key, "", value != 0);
       } else {
         scratch.WriteInteger(section, key, "", value);
@@ -109,21 +50,21 @@ bool Normalise(const TStdFile& file, const std::string& section, const std::stri
       number = value;
       break;
     }
-    case Form::Real: {
+    case PropertyForm::Real: {
       const long double value = file.ReadFloat(section, key, 0);
       if (value != file.ReadFloat(section, key, 1)) return false;
       scratch.WriteFloat(section, key, "", value);
       number = value;
       break;
     }
-    case Form::Money: {
+    case PropertyForm::Money: {
       const Money value = file.ReadMoney(section, key, Money());
       if (value != file.ReadMoney(section, key, Money::FromCount(1))) return false;
       scratch.WriteMoney(section, key, "", value);
       number = value.ToReal();
       break;
     }
-    case Form::Date: {
+    case PropertyForm::Date: {
       const TDateTime value = file.ReadDate(section, key, 0);
       if (value != file.ReadDate(section, key, 1)) return false;
       scratch.WriteDate(section, key, "", value);
@@ -137,12 +78,12 @@ bool Normalise(const TStdFile& file, const std::string& section, const std::stri
 
 // What the windows never produce, though the load keeps it: a reason, or
 // empty.
-std::string ImpossibleReason(Form form, long double number) {
-  if (form == Form::Date) {
+std::string ImpossibleReason(PropertyForm form, long double number) {
+  if (form == PropertyForm::Date) {
     if (IsOutsideProgramDates(static_cast<double>(number))) {
       return translate("Document", "a date outside the years 1900 to 9998");
     }
-  } else if (form == Form::Period) {
+  } else if (form == PropertyForm::Period) {
     const int code = static_cast<int>(number);
     if ((code & 0xFFF) != 0) return {};
     const unsigned units = static_cast<unsigned>(code) < 0x4000u ? static_cast<unsigned>(code) >> 12
@@ -211,26 +152,29 @@ LoadProblems FindLoadProblems(const TStdFile& file, TLoanDocument& document,
   TStdFile loaded;
   document.SaveToFile(loaded, section);
 
+  // The keys of the loan's property list, in the order a document writes
+  // them; the borrower's texts always read.
   LoadProblems problems;
-  for (const KeyCheck& check : kKeys) {
-    const std::string where = SectionOf(check, section);
-    if (!file.ValueExists(where, check.key) || !loaded.ValueExists(where, check.key)) continue;
+  for (const LoanProperty& property : LoanProperties()) {
+    const std::string where = SectionOf(property, section);
+    if (!file.ValueExists(where, property.key) || !loaded.ValueExists(where, property.key))
+      continue;
     if (where == section &&
-        std::find(converted.begin(), converted.end(), check.key) != converted.end()) {
+        std::find(converted.begin(), converted.end(), property.key) != converted.end()) {
       continue;
     }
-    LoadProblem problem{where + "\\" + check.key, file.ReadString(where, check.key, ""), "",
-                        loaded.ReadString(where, check.key, "")};
+    LoadProblem problem{where + "\\" + property.key, file.ReadString(where, property.key, ""), "",
+                        loaded.ReadString(where, property.key, "")};
     std::string normalised;
     long double number = 0;
-    if (!Normalise(file, where, check.key, check.form, normalised, number)) {
-      problem.reason = UnreadableReason(check.form);
-    } else if (check.setByRule) {
+    if (!Normalise(file, where, property.key, property.form, normalised, number)) {
+      problem.reason = UnreadableReason(property.form);
+    } else if (property.setByRule) {
       continue;
     } else if (normalised != problem.used) {
       problem.reason = translate("Document", "out of range");
     } else {
-      problem.reason = ImpossibleReason(check.form, number);
+      problem.reason = ImpossibleReason(property.form, number);
       if (problem.reason.empty()) continue;
     }
     problems.push_back(std::move(problem));

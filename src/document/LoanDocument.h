@@ -4,7 +4,8 @@
 // program versions and always rebuilds the schedule from the terms.
 //
 // A document is stored under the base section "Loan" of a sectioned file.
-// Each engine level saves and loads its own keys, bottom level first:
+// Each engine level saves and loads its own keys (its slice of the property
+// list, engine/LoanProperties.h), bottom level first:
 //
 //   [Loan]                 Accumulate, CanadianMortgage, Locked,
 //                          Default Escrow Payment, RateYear22,

@@ -9,6 +9,7 @@
 #include "common/Exceptions.h"
 #include "common/Translate.h"
 #include "engine/CustomFileType.h"
+#include "engine/LoanProperties.h"
 
 namespace ozmira {
 
@@ -441,20 +442,12 @@ void TLoanCalculator::Loaded() {
 
 void TLoanCalculator::SaveToFile(TCustomFileType& file, const std::string& section) {
   TLoanRateCalculator::SaveToFile(file, section);
-  file.WriteDueMode(dueMode_, translate("Engine", "Due Mode"));
-  file.WriteWhatToCalc(whatToCalc_, translate("Engine", "What to calculate"));
-  if (dueMode_ == dmShort) {
-    file.WriteInteger(section, "AmortizedIn", translate("Engine", "Amortized in"), amortizedIn_);
-  }
+  SaveLevel(PropertyLevel::Calculator, *this, file, section);
 }
 
 void TLoanCalculator::LoadFromFile(TCustomFileType& file, const std::string& section) {
   TLoanRateCalculator::LoadFromFile(file, section);
-  InBatch(*this, [&] {
-    SetDueMode(file.ReadDueMode(dueMode_));
-    SetWhatToCalc(file.ReadWhatToCalc(whatToCalc_));
-    if (dueMode_ == dmShort) SetAmortizedIn(file.ReadInteger(section, "AmortizedIn", 0));
-  });
+  InBatch(*this, [&] { LoadLevel(PropertyLevel::Calculator, *this, file, section); });
 }
 
 }  // namespace ozmira

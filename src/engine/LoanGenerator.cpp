@@ -9,6 +9,7 @@
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "engine/CustomFileType.h"
+#include "engine/LoanProperties.h"
 
 namespace ozmira {
 
@@ -357,25 +358,7 @@ void TLoanGenerator::Clear() {
 void TLoanGenerator::SaveToFile(TCustomFileType& file, const std::string& section) {
   TLoanHistory::SaveToFile(file, section);
   file.SetStatus(translate("Engine", "Exporting Initial Loan Parameters..."));
-  paymentFrequency_->SaveToFile(file, section + "\\PaymentPeriod",
-                                translate("Engine", "Payment Frequency"));
-  if (amortizationMethod_ != amUSRule) {
-    compoundFrequency_->SaveToFile(file, section + "\\CompoundPeriod",
-                                   translate("Engine", "Compound Frequency"));
-  }
-  file.WriteMoney(section, "Amount", translate("Engine", "Loan Amount"), loanAmount_);
-  file.WriteDate(section, "ContractDate22", translate("Engine", "Contract Date"), contractDate_);
-  file.WriteDate(section, "FirstDueDate22", translate("Engine", "First Due Date"), firstDueDate_);
-  file.WriteInteger(section, "NoPmts", translate("Engine", "Number of Payments"), noPmts_);
-  file.WriteFloat(section, "InterestRate", translate("Engine", "Rate"), rate_);
-  file.WriteMoney(section, "PeriodicPmt", translate("Engine", "Periodic Payment"), payment_);
-  file.WriteBool(section, "BalloonMode", translate("Engine", "Balloon Payment"), balloon_);
-  file.WriteMoney(section, "BalloonPmt", translate("Engine", "Balloon Payment - Amount"),
-                  balloonAmount_);
-  file.WriteInteger(section, "BalloonRow", translate("Engine", "Balloon Payment - Position"),
-                    balloonPos_);
-  file.WriteInteger(section, "State", translate("Engine", "State"), static_cast<int>(state_));
-  file.WriteAmortization(amortizationMethod_, translate("Engine", "Amortization"));
+  SaveLevel(PropertyLevel::Generator, *this, file, section);
 }
 
 void TLoanGenerator::LoadFromFile(TCustomFileType& file, const std::string& section) {
@@ -385,20 +368,7 @@ void TLoanGenerator::LoadFromFile(TCustomFileType& file, const std::string& sect
     // The rows just read (if any) must survive the terms being read into
     // them; whether they are rebuilt is decided by the stored state below.
     state_ = lsPermanent;
-    paymentFrequency_->LoadFromFile(file, section + "\\PaymentPeriod");
-    SetLoanAmount(file.ReadMoney(section, "Amount", Money()));
-    SetContractDate(file.ReadDate(section, "ContractDate22", Today()));
-    SetFirstDueDate(file.ReadDate(section, "FirstDueDate22", contractDate_));
-    SetNoPmts(file.ReadInteger(section, "NoPmts", 0));
-    SetRate(file.ReadFloat(section, "InterestRate", 0));
-    SetPayment(file.ReadMoney(section, "PeriodicPmt", Money()));
-    SetBalloon(file.ReadBool(section, "BalloonMode", false));
-    SetBalloonAmount(file.ReadMoney(section, "BalloonPmt", Money()));
-    SetBalloonPos(file.ReadInteger(section, "BalloonRow", 0));
-    SetAmortizationMethod(file.ReadAmortization(amortizationMethod_));
-    if (amortizationMethod_ == amActuarial) {
-      compoundFrequency_->LoadFromFile(file, section + "\\CompoundPeriod");
-    }
+    LoadLevel(PropertyLevel::Generator, *this, file, section);
     if (file.ReadInteger(section, "State", 0) != static_cast<int>(lsPermanent)) {
       SetState(lsConstruction);
     }

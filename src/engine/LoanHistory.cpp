@@ -8,6 +8,7 @@
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "engine/CustomFileType.h"
+#include "engine/LoanProperties.h"
 
 namespace ozmira {
 
@@ -361,13 +362,7 @@ THistoryRowTypes FlagsFromText(const std::string& text) {
 
 void TLoanHistory::SaveToFile(TCustomFileType& file, const std::string& section) {
   TLoanSet::SaveToFile(file, section);
-  file.WriteBool(section, "Accumulate", translate("Engine", "Accumulate Cents"), accumulateCents_);
-  file.WriteBool(section, "CanadianMortgage", translate("Engine", "Canadian Mortgage"),
-                 canadianMortgage_);
-  file.WriteBool(section, "Locked", translate("Engine", "Locked"), Locked());
-  file.WriteMoney(section, "Default Escrow Payment", translate("Engine", "Escrow Payment"),
-                  defaultEscrowPayment_);
-  file.WriteRateYear(rateYear_, translate("Engine", "Rate Year"));
+  SaveLevel(PropertyLevel::History, *this, file, section);
   if (!file.IsSectionedText() && IsHistStored()) SaveRows(file);
 }
 
@@ -400,11 +395,7 @@ void TLoanHistory::SaveRows(TCustomFileType& file) const {
 void TLoanHistory::LoadFromFile(TCustomFileType& file, const std::string& section) {
   TLoanSet::LoadFromFile(file, section);
   InBatch(*this, [&] {
-    SetAccumulateCents(file.ReadBool(section, "Accumulate", accumulateCents_));
-    SetCanadianMortgage(file.ReadBool(section, "CanadianMortgage", canadianMortgage_));
-    SetLocked(file.ReadBool(section, "Locked", locked_));
-    SetRateYear(file.ReadRateYear(rateYear_));
-    SetDefaultEscrowPayment(file.ReadMoney(section, "Default Escrow Payment", Money()));
+    LoadLevel(PropertyLevel::History, *this, file, section);
     LoadRows(file);
   });
 }

@@ -5,6 +5,7 @@
 #include "common/Translate.h"
 #include "engine/CustomFileType.h"
 #include "engine/InterestCalculator.h"
+#include "engine/LoanProperties.h"
 
 namespace ozmira {
 
@@ -163,22 +164,12 @@ void TMortgageLoan::Clear() {
 
 void TMortgageLoan::SaveToFile(TCustomFileType& file, const std::string& section) {
   TLoanGenerator::SaveToFile(file, section);
-  file.WriteBool(section, "IsMortgage22", translate("Engine", "Mortgage Loan"), isMortgage_);
-  if (isMortgage_) {
-    file.WriteDate(section, "MortgageDate22", translate("Engine", "Mortgage Date"), mortgageDate_);
-  }
-  file.WriteMoney(section, "PFCAmount", translate("Engine", "PFC - Fixed Amount"), pfcFixedAmount_);
-  file.WriteFloat(section, "PFCPercent", translate("Engine", "PFC - Percent"), pfcPercent_);
+  SaveLevel(PropertyLevel::Mortgage, *this, file, section);
 }
 
 void TMortgageLoan::LoadFromFile(TCustomFileType& file, const std::string& section) {
   TLoanGenerator::LoadFromFile(file, section);
-  SetIsMortgage(file.ReadBool(section, "IsMortgage22", false));
-  if (isMortgage_) {
-    SetMortgageDate(file.ReadDate(section, "MortgageDate22", DateOf(ContractDate())));
-  }
-  SetPFCFixedAmount(file.ReadMoney(section, "PFCAmount", Money()));
-  SetPFCPercent(file.ReadFloat(section, "PFCPercent", 0));
+  LoadLevel(PropertyLevel::Mortgage, *this, file, section);
 }
 
 }  // namespace ozmira

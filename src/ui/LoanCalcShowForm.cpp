@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "common/Money.h"
@@ -44,6 +45,53 @@ namespace {
 int BalloonTickStep(int noPmts) {
   if (noPmts <= 9) return 1;
   return noPmts / 10 + (noPmts % 10 != 0 ? 1 : 0);
+}
+
+// ---- Controls bound to the property list ----------------------------------------------
+
+// The value as a line edit shows it: money with its decimals, a real with
+// four, an integer as it is.
+std::string ShownText(const LoanProperty& property, const PropertyValue& value) {
+  switch (property.form) {
+    case PropertyForm::Money:
+      return FormatMoneyFixed(std::get<Money>(value));
+    case PropertyForm::Real:
+      return FormatFixed(std::get<long double>(value), 4);
+    default:
+      break;
+  }
+  return std::to_string(std::get<int>(value));
+}
+
+// What the line edit holds, read in the property's form (0 where it does
+// not read).
+PropertyValue ParsedText(const LoanProperty& property, const QLineEdit* edit) {
+  switch (property.form) {
+    case PropertyForm::Money:
+      return ParseMoney(TextOf(edit), Money());
+    case PropertyForm::Real:
+      return ParseFloat(TextOf(edit), 0);
+    default:
+      break;
+  }
+  return ParseInt(TextOf(edit), 0);
+}
+
+// The name a drop-down list shows for the value: a period's or an
+// enumeration's display name.
+std::string NameOf(const LoanProperty& property, TLoanCalculator& loan) {
+  if (property.form == PropertyForm::Period) return property.period(loan).Name();
+  return property.enumeration->name(std::get<int>(property.get(loan)));
+}
+
+// A name of the list written: an unknown name changes nothing.
+void WriteName(const LoanProperty& property, TLoanCalculator& loan, const std::string& name) {
+  if (property.form == PropertyForm::Period) {
+    property.period(loan).SetName(name);
+    return;
+  }
+  const int index = property.enumeration->index(name);
+  if (index >= 0) property.set(loan, index);
 }
 
 }  // namespace
@@ -103,120 +151,89 @@ TLoanCalcShowForm::~TLoanCalcShowForm() {
 }
 
 void TLoanCalcShowForm::ConnectEditors() {
-  auto onText = [this](QLineEdit* edit, auto write) {
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, edit, write] { WriteField(edit, [&](TLoanCalculator& loan) { write(loan); }); });
-  };
-  auto onList = [this](QComboBox* list, auto write) {
-    connect(list, &QComboBox::currentIndexChanged, this, [this, list, write](int index) {
-      // A refill or a name that is not in the list selects nothing.
-      if (index < 0) return;
-      WriteField(list, [&](TLoanCalculator& loan) { write(loan, list->itemText(index)); });
-    });
-  };
-  auto onDate = [this](QDateEdit* edit, auto write) {
-    connect(edit, &QDateEdit::dateChanged, this, [this, edit, write](const QDate& date) {
-      WriteField(edit, [&](TLoanCalculator& loan) { write(loan, FromQDate(date)); });
-    });
-  };
+  for (const LoanProperty& property : LoanProperties()) {
+    // The interest type's list shows the window's own two texts.
+    if (property.control == nullptr || property.control == std::string_view("edIRType")) continue;
+    auto* control = findChild<QWidget*>(QLatin1String(property.control));
+    if (control == nullptr) continue;
+    boundControls_.push_back({&property, control});
+    ConnectEditor(boundControls_.back());
+  }
 
-  onList(edMethod, [this](TLoanCalculator& loan, const QString& name) {
-    loan.SetAmortizationMethodName(name.toStdString());
-    CalcLoan();
-  });
-  onDate(edCtrDate, [this](TLoanCalculator& loan, TDateTime date) {
-    loan.SetContractDate(DateOf(date));
-    AlignMortgageDateAndCalc();
-  });
-  onList(edPaymentFrequency, [this](TLoanCalculator& loan, const QString& name) {
-    loan.PaymentFrequency().SetName(name.toStdString());
-    ResetDueDateAndCalc();
-  });
-  onList(edCompoundPeriod, [this](TLoanCalculator& loan, const QString& name) {
-    loan.CompoundFrequency().SetName(name.toStdString());
-    CalcLoan();
-  });
-  onDate(edDateOf1stPmt, [this](TLoanCalculator& loan, TDateTime date) {
-    loan.SetFirstDueDate(DateOf(date));
-    CalcLoan();
-  });
-  onList(edIRType, [this](TLoanCalculator& loan, const QString& name) {
-    loan.SetCanadianMortgage(name.compare(tr("CANADIAN MORTGAGE"), Qt::CaseInsensitive) == 0);
-    CalcLoan();
-  });
-  onText(edLoanAmt, [this](TLoanCalculator& loan) {
-    loan.SetLoanAmount(ParseMoney(TextOf(edLoanAmt), Money()));
-    CalcLoan();
-  });
-  onText(edInterestRate, [this](TLoanCalculator& loan) {
-    loan.SetRate(ParseFloat(TextOf(edInterestRate), 0));
-    CalcLoan();
-  });
-  onText(edNoPmts, [this](TLoanCalculator& loan) {
-    loan.SetNoPmts(ParseInt(TextOf(edNoPmts), 0));
-    CalcLoan();
-  });
-  onText(edAmortizedIn, [this](TLoanCalculator& loan) {
-    loan.SetAmortizedIn(ParseInt(TextOf(edAmortizedIn), 0));
-    CalcLoan();
-  });
-  onText(edPeriodicPmt, [this](TLoanCalculator& loan) {
-    loan.SetPayment(ParseMoney(TextOf(edPeriodicPmt), Money()));
-    CalcLoan();
-  });
-  onList(edIntYear, [this](TLoanCalculator& loan, const QString& name) {
-    loan.SetRateYearName(name.toStdString());
-    CalcLoan();
-  });
-
-  connect(cbBalloon, &QGroupBox::toggled, this, [this](bool checked) {
-    WriteField(cbBalloon, [&](TLoanCalculator& loan) {
-      loan.SetBalloon(checked);
+  connect(edIRType, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index < 0) return;
+    WriteField(edIRType, [&](TLoanCalculator& loan) {
+      loan.SetCanadianMortgage(
+          edIRType->itemText(index).compare(tr("CANADIAN MORTGAGE"), Qt::CaseInsensitive) == 0);
       CalcLoan();
     });
   });
+  // The slider is a second editor of the balloon's position.
   connect(tbBalloon, &QSlider::valueChanged, this, [this](int position) {
     WriteField(tbBalloon, [&](TLoanCalculator& loan) {
       loan.SetBalloonPos(position);
       CalcLoan();
     });
   });
-  onText(edBalloonPos, [this](TLoanCalculator& loan) {
-    loan.SetBalloonPos(ParseInt(TextOf(edBalloonPos), 0));
-    CalcLoan();
-  });
-  onText(edBalloonPmt, [this](TLoanCalculator& loan) {
-    loan.SetBalloonAmount(ParseMoney(TextOf(edBalloonPmt), Money()));
-    CalcLoan();
-  });
-
-  connect(cbMortgage, &QGroupBox::toggled, this, [this](bool checked) {
-    WriteField(cbMortgage, [&](TLoanCalculator& loan) {
-      loan.SetIsMortgage(checked);
-      AlignMortgageDateAndCalc();
+  // Nothing of the loan depends on the disclosed APR; empty is none.
+  connect(edDisclosedAPR, &QLineEdit::textChanged, this, [this] {
+    WriteField(edDisclosedAPR, [&](TLoanCalculator& loan) {
+      auto* document = dynamic_cast<TLoanDocument*>(&loan);
+      if (document == nullptr) return;
+      const QString text = edDisclosedAPR->text().trimmed();
+      document->SetDisclosedAPR(
+          text.isEmpty() ? std::nullopt : std::optional(ParseFloat(TextOf(edDisclosedAPR), 0)));
     });
   });
-  onDate(edMortgageDate, [this](TLoanCalculator& loan, TDateTime date) {
-    loan.SetMortgageDate(date);
-    ResetDueDateAndCalc();
-  });
+}
 
-  // The charges change results only; the loan's own notification redraws.
-  onText(edPFCAsPercent, [this](TLoanCalculator& loan) {
-    loan.SetPFCPercent(ParseFloat(TextOf(edPFCAsPercent), 0));
-  });
-  onText(edPFCFixed, [this](TLoanCalculator& loan) {
-    loan.SetPFCFixedAmount(ParseMoney(TextOf(edPFCFixed), Money()));
-  });
+void TLoanCalcShowForm::ConnectEditor(const BoundControl& bound) {
+  const LoanProperty* property = bound.property;
+  auto write = [this, property](QWidget* control, auto apply) {
+    WriteField(control, [&](TLoanCalculator& loan) {
+      apply(loan);
+      FollowWrite(property->afterWrite);
+    });
+  };
+  if (auto* edit = qobject_cast<QLineEdit*>(bound.control)) {
+    connect(edit, &QLineEdit::textChanged, this, [write, edit, property] {
+      write(edit, [&](TLoanCalculator& loan) { property->set(loan, ParsedText(*property, edit)); });
+    });
+  } else if (auto* date = qobject_cast<QDateEdit*>(bound.control)) {
+    connect(date, &QDateEdit::dateChanged, this, [write, date, property](const QDate& value) {
+      write(date, [&](TLoanCalculator& loan) { property->set(loan, DateOf(FromQDate(value))); });
+    });
+  } else if (auto* group = qobject_cast<QGroupBox*>(bound.control)) {
+    connect(group, &QGroupBox::toggled, this, [write, group, property](bool checked) {
+      write(group, [&](TLoanCalculator& loan) { property->set(loan, checked); });
+    });
+  } else if (auto* list = qobject_cast<QComboBox*>(bound.control)) {
+    connect(list, &QComboBox::currentIndexChanged, this, [write, list, property](int index) {
+      // A refill or a name that is not in the list selects nothing.
+      if (index < 0) return;
+      write(list, [&](TLoanCalculator& loan) {
+        WriteName(*property, loan, list->itemText(index).toStdString());
+      });
+    });
+  }
+}
 
-  // Nothing of the loan depends on the disclosed APR; empty is none.
-  onText(edDisclosedAPR, [this](TLoanCalculator& loan) {
-    auto* document = dynamic_cast<TLoanDocument*>(&loan);
-    if (document == nullptr) return;
-    const QString text = edDisclosedAPR->text().trimmed();
-    document->SetDisclosedAPR(
-        text.isEmpty() ? std::nullopt : std::optional(ParseFloat(TextOf(edDisclosedAPR), 0)));
-  });
+void TLoanCalcShowForm::FollowWrite(AfterWindowWrite after) {
+  switch (after) {
+    case AfterWindowWrite::CalcLoan:
+      CalcLoan();
+      break;
+    case AfterWindowWrite::ResetDueDateAndCalc:
+      ResetDueDateAndCalc();
+      break;
+    case AfterWindowWrite::AlignMortgageDateAndCalc:
+      AlignMortgageDateAndCalc();
+      break;
+    case AfterWindowWrite::NoControl:
+    case AfterWindowWrite::Notify:
+      // The loan's own notification redraws.
+      break;
+  }
 }
 
 // ---- Life cycle -------------------------------------------------------------------------
@@ -415,34 +432,25 @@ void TLoanCalcShowForm::RefreshControls() {
   // The control being written keeps what the user typed.
   auto input = [this](QWidget* control) { return control != editedControl_; };
 
-  // 1-2. Method, dates and periods.
-  if (input(edMethod)) SelectName(edMethod, loan.AmortizationMethodName());
-  if (input(edCtrDate)) SetDate(edCtrDate, loan.ContractDate());
-  if (input(edPaymentFrequency)) SelectName(edPaymentFrequency, loan.PaymentFrequency().Name());
-  if (input(edCompoundPeriod)) SelectName(edCompoundPeriod, loan.CompoundFrequency().Name());
+  // The controls of the property list, then what they do not show.
+  for (const BoundControl& bound : boundControls_) {
+    if (input(bound.control)) RefreshEditor(bound);
+  }
+
+  // 1-2. Only the actuarial method compounds.
   const bool actuarial = loan.AmortizationMethod() == amActuarial;
   SetEnabled(lbCompoundPeriod, actuarial);
   SetEnabled(edCompoundPeriod, actuarial);
 
-  // 3. The terms.
-  if (input(edDateOf1stPmt)) SetDate(edDateOf1stPmt, loan.FirstDueDate());
+  // 3. The interest type (the window's own two texts) and the U.S. rate.
   if (input(edIRType)) {
     SelectName(edIRType,
                (loan.CanadianMortgage() ? tr("CANADIAN MORTGAGE") : tr("US TYPE")).toStdString());
   }
-  if (input(edLoanAmt)) SetText(edLoanAmt, FormatMoneyFixed(loan.LoanAmount()));
-  if (input(edInterestRate)) SetText(edInterestRate, FormatFixed(loan.Rate(), 4));
-  if (input(edNoPmts)) SetText(edNoPmts, std::to_string(loan.NoPmts()));
-  if (input(edAmortizedIn)) SetText(edAmortizedIn, std::to_string(loan.AmortizedIn()));
-  if (input(edPeriodicPmt)) SetText(edPeriodicPmt, FormatMoneyFixed(loan.Payment()));
-  if (input(edIntYear)) SelectName(edIntYear, loan.RateYearName());
   SetText(edUSRate, FormatPercent(loan.USRate(), 4));
 
   // 4. Balloon.
   const bool balloon = loan.Balloon();
-  if (input(cbBalloon) && cbBalloon->isChecked() != balloon) cbBalloon->setChecked(balloon);
-  if (input(edBalloonPos)) SetText(edBalloonPos, std::to_string(loan.BalloonPos()));
-  if (input(edBalloonPmt)) SetText(edBalloonPmt, FormatMoneyFixed(loan.BalloonAmount()));
   SetDate(edBalloonDate, loan.BalloonDate());
   const int step = BalloonTickStep(loan.NoPmts());
   if (tbBalloon->maximum() != loan.NoPmts()) tbBalloon->setRange(0, loan.NoPmts());
@@ -460,8 +468,6 @@ void TLoanCalcShowForm::RefreshControls() {
 
   // 5. Mortgage.
   const bool mortgage = loan.IsMortgage();
-  if (input(cbMortgage) && cbMortgage->isChecked() != mortgage) cbMortgage->setChecked(mortgage);
-  if (input(edMortgageDate)) SetDate(edMortgageDate, loan.MortgageDate());
   SetText(edMortgageInterest, FormatMoneyFixed(loan.PrepaidInterest()));
   SetEnabled(edMortgageDate, mortgage);
   SetEnabled(lbMortgageDate, mortgage);
@@ -471,8 +477,6 @@ void TLoanCalcShowForm::RefreshControls() {
     SetEnabled(control, true);
 
   // 6. Prepaid finance charges.
-  if (input(edPFCAsPercent)) SetText(edPFCAsPercent, FormatFixed(loan.PFCPercent(), 4));
-  if (input(edPFCFixed)) SetText(edPFCFixed, FormatMoneyFixed(loan.PFCFixedAmount()));
   SetText(edPFCAsPercentAmt, FormatMoneyFixed(loan.PFCPercentAmount()));
 
   // 7. Results.
@@ -512,6 +516,20 @@ void TLoanCalcShowForm::RefreshControls() {
   if (lbUndef->isHidden() == loan.IsUndefined()) lbUndef->setVisible(loan.IsUndefined());
 
   UpdateActions();
+}
+
+void TLoanCalcShowForm::RefreshEditor(const BoundControl& bound) {
+  const LoanProperty& property = *bound.property;
+  if (auto* edit = qobject_cast<QLineEdit*>(bound.control)) {
+    SetText(edit, ShownText(property, property.get(*loan_)));
+  } else if (auto* date = qobject_cast<QDateEdit*>(bound.control)) {
+    SetDate(date, std::get<TDateTime>(property.get(*loan_)));
+  } else if (auto* group = qobject_cast<QGroupBox*>(bound.control)) {
+    const bool checked = std::get<bool>(property.get(*loan_));
+    if (group->isChecked() != checked) group->setChecked(checked);
+  } else if (auto* list = qobject_cast<QComboBox*>(bound.control)) {
+    SelectName(list, NameOf(property, *loan_));
+  }
 }
 
 void TLoanCalcShowForm::RefreshSolveField(QLineEdit* edit, QToolButton* button,

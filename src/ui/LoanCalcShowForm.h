@@ -28,8 +28,10 @@
 #include <QIcon>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/Dates.h"
+#include "engine/LoanProperties.h"
 #include "engine/LoanSource.h"
 #include "engine/LoanTypes.h"
 #include "ui/KSCustForm.h"
@@ -183,6 +185,18 @@ class TLoanCalcShowForm : public TKSCustForm {
   void SetTabOrder();
   void ConnectEditors();
 
+  // A control that edits one entry of the loan's property list, found by
+  // its object name: a line edit (money, real, integer), a date edit, a
+  // checkable group (bool) or a drop-down list (enumeration, period).
+  struct BoundControl {
+    const LoanProperty* property = nullptr;
+    QWidget* control = nullptr;
+  };
+  void ConnectEditor(const BoundControl& bound);
+  void RefreshEditor(const BoundControl& bound);
+  // What follows a write from a control.
+  void FollowWrite(AfterWindowWrite after);
+
   // The frame around one write: Begin, write and step, End; a failure is
   // shown in the standard error box after End.
   template <class Write>
@@ -213,6 +227,9 @@ class TLoanCalcShowForm : public TKSCustForm {
   static inline const QColor kWithinToleranceText = QColor(0x00, 0x80, 0x00);
 
   // ---- State ------------------------------------------------------------------------
+
+  // The controls bound to the property list, in the list's order.
+  std::vector<BoundControl> boundControls_;
 
   std::unique_ptr<TLoanCalculator> loan_;
   int refreshDepth_ = 0;

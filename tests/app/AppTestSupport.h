@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <deque>
 #include <functional>
@@ -136,22 +135,6 @@ class MessageScript {
     QString report_;                                        \
     QVERIFY2((script).Done(&report_), qPrintable(report_)); \
   } while (false)
-
-// Runs action on the first modal dialog of type Dialog once it is shown
-// (a modal dialog holds the test inside its own loop until then).
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    timer->stop();
-    timer->deleteLater();
-    action(*dialog);
-  });
-  timer->start();
-}
 
 // The next file dialog takes fileName, typed as a user types it; what the
 // dialog offered is put into *offered when given.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "document/LoanDocument.h"
 #include "document/LoanFileConversion.h"
 #include "document/StdFile.h"
+#include "engine/LoanProperties.h"
 #include "engine/LoanTestSupport.h"
 
 namespace ozmira {
@@ -88,6 +90,44 @@ TEST_F(LoanFileTest, OptionalKeysAreWrittenOnlyWhenTheyApply) {
   EXPECT_EQ(file.ReadString("Loan", "MortgageDate22", "-"), std::to_string(45352));
   EXPECT_EQ(file.ReadString("Loan", "AmortizedIn", "-"), "120");
   EXPECT_FALSE(file.ValueExists("LoanHistory", "HistSize"));
+}
+
+// Every key a document writes outside the borrower's section comes from the
+// property list, in the list's order within its section: a key written
+// beside the list, or one in the list that no level writes, shows here.
+TEST_F(LoanFileTest, PropertyListNamesEveryKeyInTheOrderItIsWritten) {
+  TDocWrapper doc;
+  doc.BeginUpdate();  // every conditional key applies
+  doc.SetAmortizationMethod(amActuarial);
+  doc.SetIsMortgage(true);
+  doc.SetDueMode(dmShort);
+  doc.EndUpdate();
+
+  std::map<std::string, std::vector<std::string>> written;
+  std::string section;
+  for (const std::string& line : TStdFile::SplitText(doc.SaveToText())) {
+    if (line.starts_with("[")) {
+      section = line.substr(1, line.size() - 2);
+    } else if (!line.empty() && section != "Loan\\Customer") {
+      written[section].push_back(line.substr(0, line.find('=')));
+    }
+  }
+  std::map<std::string, std::vector<std::string>> listed;
+  for (const LoanProperty& property : LoanProperties()) {
+    listed[SectionOf(property, kLoanSection)].push_back(property.key);
+  }
+  EXPECT_EQ(written, listed);
+}
+
+// The JSON inputs take the places 1, 2, ... once each.
+TEST_F(LoanFileTest, PropertyListGivesEachInputOnePlace) {
+  std::vector<int> places;
+  for (const LoanProperty& property : LoanProperties()) {
+    if (property.inputPosition > 0) places.push_back(property.inputPosition);
+    EXPECT_EQ(FindLoanProperty(property.name), &property);
+  }
+  std::sort(places.begin(), places.end());
+  for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], static_cast<int>(i + 1));
 }
 
 // ---- Round trip ---------------------------------------------------------------------

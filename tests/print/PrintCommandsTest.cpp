@@ -6,9 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
 #include "PrintTestSupport.h"
 #include "print/PrintScheduleForm.h"
@@ -26,21 +24,6 @@ std::unique_ptr<TDocWrapper> Loan(int noPmts) {
   auto loan = NewLoan(terms, noPmts > 0 ? sfPayment : sfNothing);
   loan->Customer().SetPersonName("Alex Example");
   return loan;
-}
-
-// Runs action on the first modal dialog of type Dialog once it is shown.
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    timer->stop();
-    timer->deleteLater();
-    action(*dialog);
-  });
-  timer->start();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "common/Dates.h"
@@ -20,6 +21,7 @@
 #include "document/LoanDocument.h"
 #include "engine/LoanCalculator.h"
 #include "engine/LoanSource.h"
+#include "engine/LoanTypes.h"
 #include "settings/RegIniFileKS.h"
 #include "ui/LoanCalcShowForm.h"
 #include "ui/PmtScheduleForm.h"
@@ -99,6 +101,7 @@ class LoanCalcShowFormTest : public QObject {
   void balloonTrackBarScalesToTheSchedule_data();
   void balloonTrackBarScalesToTheSchedule();
   void mortgageContractDateMovesMortgageAndFirstDueDates();
+  void eachEditorWritesItsTermAndWhatFollows();
   void financeChargesRedrawWithoutSolving();
   void negativeResultsAreRed();
   void canadianMortgageShowsTheUSEquivalentRate();
@@ -406,6 +409,64 @@ void LoanCalcShowFormTest::mortgageContractDateMovesMortgageAndFirstDueDates() {
   // Seventeen days of interest are prepaid at the contract.
   QVERIFY(Loan().PrepaidInterest() > Money());
   QCOMPARE(Find<QLineEdit>("edMortgageInterest")->text(), MoneyText(Loan().PrepaidInterest()));
+}
+
+// Each editor writes its term and then does what the window does after
+// that term: the loan ends as a loan given the same write and that step
+// directly (a new frequency also moves the first due date, every term
+// solves again).
+void LoanCalcShowFormTest::eachEditorWritesItsTermAndWhatFollows() {
+  struct Case {
+    const char* control;
+    std::function<void(TLoanCalcShowForm&)> edit;
+    std::function<void(TLoanCalculator&)> expected;
+  };
+  auto retype = [this](const char* name, const char* text) {
+    return [this, name, text](TLoanCalcShowForm&) {
+      Retype(Find<QLineEdit>(name), QString::fromLatin1(text));
+    };
+  };
+  auto choose = [this](const char* name, int index) {
+    return
+        [this, name, index](TLoanCalcShowForm&) { Find<QComboBox>(name)->setCurrentIndex(index); };
+  };
+  const Case cases[] = {
+      {"edNoPmts", retype("edNoPmts", "24"), [](TLoanCalculator& loan) { loan.SetNoPmts(24); }},
+      {"edInterestRate", retype("edInterestRate", "9"),
+       [](TLoanCalculator& loan) { loan.SetRate(9); }},
+      {"edLoanAmt", retype("edLoanAmt", "12500"),
+       [](TLoanCalculator& loan) { loan.SetLoanAmount(Money::FromReal(12500)); }},
+      {"edPaymentFrequency", choose("edPaymentFrequency", 7),
+       [](TLoanCalculator& loan) {
+         loan.PaymentFrequency().SetName(FrequencyName(7));
+         loan.ResetFirstDueDate();
+       }},
+      {"edIntYear", choose("edIntYear", 3),
+       [](TLoanCalculator& loan) { loan.SetRateYear(static_cast<TInterestYear>(3)); }},
+      {"edMethod", choose("edMethod", 0),
+       [](TLoanCalculator& loan) { loan.SetAmortizationMethod(amActuarial); }},
+      {"edDateOf1stPmt",
+       [this](TLoanCalcShowForm&) {
+         Find<QDateEdit>("edDateOf1stPmt")->setDate(QDate(2023, 3, 1));
+       },
+       [](TLoanCalculator& loan) { loan.SetFirstDueDate(EncodeDate(2023, 3, 1)); }},
+  };
+  for (const Case& c : cases) {
+    form_->AttachLoan(WorkedLoan());
+    c.edit(*form_);
+    auto expected = WorkedLoan();
+    c.expected(*expected);
+    expected->SetState(lsConstruction);
+    expected->Calculate();
+    const QByteArray what(c.control);
+    QVERIFY2(Loan().Payment() == expected->Payment(), what);
+    QVERIFY2(Loan().FirstDueDate() == expected->FirstDueDate(), what);
+    QVERIFY2(Loan().MaturityDate() == expected->MaturityDate(), what);
+    QVERIFY2(Loan().RateYear() == expected->RateYear(), what);
+    QVERIFY2(Loan().AmortizationMethod() == expected->AmortizationMethod(), what);
+    QCOMPARE(Find<QLineEdit>("edPeriodicPmt")->text(), MoneyText(expected->Payment()));
+  }
+  QVERIFY(boxes_->Messages().isEmpty());
 }
 
 void LoanCalcShowFormTest::financeChargesRedrawWithoutSolving() {

@@ -1,13 +1,17 @@
 // What the GUI tests share: a settings store of their own in a temporary
 // folder with a product object over it, a message box that answers itself
-// and remembers what it was asked, and typing into an edit.
+// and remembers what it was asked, modal dialogs answered once they are up,
+// and typing into an edit.
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,6 +106,22 @@ class ScriptedMessageBoxes {
   AskUserHook previous_;
   ErrorDisplayHook previousErrorDisplay_;
 };
+
+// Runs action on the first modal dialog of type Dialog once it is shown
+// (a modal dialog holds the test inside its own loop until then).
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    action(*dialog);
+  });
+  timer->start();
+}
 
 // Replaces the edit's text the way a user does: select all, then type.
 inline void Retype(QLineEdit* edit, const QString& text) {
