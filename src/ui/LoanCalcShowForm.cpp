@@ -53,6 +53,8 @@ int BalloonTickStep(int noPmts) {
 TLoanCalcShowForm::TLoanCalcShowForm(QWidget* parent) : TKSCustForm(parent) {
   setObjectName(QStringLiteral("LoanCalcShowForm"));
   SetBorderStyle(TFormBorderStyle::bsSingle);
+  // The schedule and the charts open below it: room is left for them.
+  SetPosition(TFormPosition::poScreenTop);
   // A single fixed border: minimise, but no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
