@@ -201,13 +201,20 @@ TDocWrapper* TMainSingleForm::Document() const {
 }
 
 QString TMainSingleForm::DocumentCaption() const {
+  // "[*]": where the desktop marks a modified document (setWindowModified).
   return QApplication::applicationName() + QStringLiteral(" - ") +
-         FromFileName(docManager_.DisplayName());
+         FromFileName(docManager_.DisplayName()) + QStringLiteral("[*]");
 }
 
 void TMainSingleForm::DocumentChanged() {
   setWindowTitle(DocumentCaption());
+  ShowModified();
   UpdateActions();
+}
+
+void TMainSingleForm::ShowModified() {
+  TDocWrapper* document = Document();
+  setWindowModified(document != nullptr && document->Modified());
 }
 
 TOzmiraSetupPro* TMainSingleForm::Settings() {
@@ -360,6 +367,7 @@ void TMainSingleForm::edCustNameChange() {
 
 void TMainSingleForm::RefreshControls() {
   TLoanCalcShowForm::RefreshControls();
+  ShowModified();
   TDocWrapper* document = Document();
   if (document == nullptr || LoanSrc.Loan() == nullptr) return;
   // The name being typed keeps what the user typed; writing the others
