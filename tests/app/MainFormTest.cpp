@@ -862,8 +862,8 @@ void MainFormTest::menusAndToolBar() {
 
   auto* file = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
   QCOMPARE(VisibleTexts(file->actions()),
-           (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Customer...", "-", "Import",
-                        "Export", "-", "&Print Coupons", "Print &Schedule",
+           (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Customer...", "-", "&Import",
+                        "E&xport", "-", "&Print Coupons", "Print Sche&dule",
                         "Save Co&upons as PDF...", "Save Sc&hedule as PDF...", "-", "&Exit"}));
   auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
   // "Language" waits for its language files.
