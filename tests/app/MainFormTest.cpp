@@ -870,7 +870,7 @@ void MainFormTest::menusAndToolBar() {
   QCOMPARE(VisibleTexts(options->actions()), (QStringList{"&View Schedule", "Short &Due Mode",
                                                           "&Solve For", "-", "&General Options"}));
   auto* help = window->findChild<QMenu*>(QStringLiteral("HelpMenu"));
-  QVERIFY(VisibleTexts(help->actions()).contains("About " + kTitle + "..."));
+  QVERIFY(VisibleTexts(help->actions()).contains("&About " + kTitle + "..."));
   auto* popup = window->findChild<QMenu*>(QStringLiteral("PopupMenu"));
   QCOMPARE(VisibleTexts(popup->actions()).mid(9),
            (QStringList{"-", "&New", "&Open...", "&Save", "Save &As...", "&Customer..."}));
