@@ -1531,8 +1531,8 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <translation>&amp;Inhalt und Index</translation>
     </message>
     <message>
-        <source>About %1...</source>
-        <translation>Über %1...</translation>
+        <source>&amp;About %1...</source>
+        <translation>Ü&amp;ber %1...</translation>
     </message>
 </context>
 <context>
@@ -1612,10 +1612,6 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source>Show the payment schedule</source>
         <translation>Den Tilgungsplan anzeigen</translation>
-    </message>
-    <message>
-        <source>Print &amp;Schedule</source>
-        <translation>Tilgungsplan &amp;drucken</translation>
     </message>
     <message>
         <source>Print the payment schedule</source>
@@ -1833,6 +1829,10 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <source>The APR you disclose, checked against the Reg Z APR; empty for none</source>
         <translation>Der von Ihnen angegebene Jahreszins (APR), geprüft gegen den Reg-Z-Jahreszins; leer für keinen</translation>
     </message>
+    <message>
+        <source>Print Sche&amp;dule</source>
+        <translation>Tilgungsplan &amp;drucken</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TMainProForm</name>
@@ -1843,10 +1843,6 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source>Coupons</source>
         <translation>Zahlscheine</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
     </message>
     <message>
         <source>Import from file</source>
@@ -1863,6 +1859,10 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source>The end of the fiscal year stored in the options is out of range (month 1 to 12, day 1 to 31). Month %1, day %2 is used instead; Options &gt; General Options sets it.</source>
         <translation>Das in den Optionen gespeicherte Ende des Geschäftsjahres liegt außerhalb des gültigen Bereichs (Monat 1 bis 12, Tag 1 bis 31). Stattdessen gilt Monat %1, Tag %2; unter Optionen &gt; Allgemeine Optionen lässt es sich einstellen.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
     </message>
 </context>
 <context>
@@ -1908,16 +1908,12 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <translation>Name und Anschrift des Kunden bearbeiten</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
         <source>Export to file</source>
         <translation>In eine Datei exportieren</translation>
     </message>
     <message>
         <source>&amp;General Options</source>
-        <translation>&amp;Allgemeine Optionen</translation>
+        <translation>Allgemeine &amp;Optionen</translation>
     </message>
     <message>
         <source>Save Sc&amp;hedule as PDF...</source>
@@ -1942,6 +1938,10 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source>Schedule</source>
         <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportieren</translation>
     </message>
 </context>
 <context>

@@ -1531,8 +1531,8 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <translation>&amp;Sommaire et index</translation>
     </message>
     <message>
-        <source>About %1...</source>
-        <translation>À propos de %1...</translation>
+        <source>&amp;About %1...</source>
+        <translation>À &amp;propos de %1...</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1614,6 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <translation>Afficher le tableau d&apos;amortissement</translation>
     </message>
     <message>
-        <source>Print &amp;Schedule</source>
-        <translation>Imprimer le &amp;tableau d&apos;amortissement</translation>
-    </message>
-    <message>
         <source>Print the payment schedule</source>
         <translation>Imprimer le tableau d&apos;amortissement</translation>
     </message>
@@ -1631,7 +1627,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>&amp;Print Coupons</source>
-        <translation>Imprimer les &amp;coupons</translation>
+        <translation>Imprimer les cou&amp;pons</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -1833,6 +1829,10 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <source>The APR you disclose, checked against the Reg Z APR; empty for none</source>
         <translation>L&apos;APR que vous communiquez, vérifié par rapport à l&apos;APR Reg Z ; vide si aucun</translation>
     </message>
+    <message>
+        <source>Print Sche&amp;dule</source>
+        <translation>Imprimer le tableau d'&amp;amortissement</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TMainProForm</name>
@@ -1843,10 +1843,6 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>Coupons</source>
         <translation>Coupons</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
     </message>
     <message>
         <source>Import from file</source>
@@ -1863,6 +1859,10 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>The end of the fiscal year stored in the options is out of range (month 1 to 12, day 1 to 31). Month %1, day %2 is used instead; Options &gt; General Options sets it.</source>
         <translation>La fin de l&apos;exercice enregistrée dans les options est hors limites (mois 1 à 12, jour 1 à 31). Le mois %1, jour %2 est utilisé à la place ; Options &gt; Options générales permet de la régler.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
     </message>
 </context>
 <context>
@@ -1908,16 +1908,12 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <translation>Modifier le nom et l&apos;adresse du client</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
         <source>Export to file</source>
         <translation>Exporter vers un fichier</translation>
     </message>
     <message>
         <source>&amp;General Options</source>
-        <translation>Options &amp;générales</translation>
+        <translation>&amp;Options générales</translation>
     </message>
     <message>
         <source>Save Sc&amp;hedule as PDF...</source>
@@ -1942,6 +1938,10 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>Schedule</source>
         <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xporter</translation>
     </message>
 </context>
 <context>

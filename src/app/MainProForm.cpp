@@ -76,7 +76,7 @@ void TMainProForm::RetranslateOwnTexts() {
   PrintBookAction->setStatusTip(PrintBookAction->toolTip());
   // The coupon button says only "Coupons".
   PrintBookAction->setIconText(tr("Coupons"));
-  ImportAction->setText(tr("Import"));
+  ImportAction->setText(tr("&Import"));
   ImportAction->setToolTip(tr("Import from file"));
   ImportAction->setStatusTip(ImportAction->toolTip());
   SaveCouponsPdfAction->setText(tr("Save Co&upons as PDF..."));

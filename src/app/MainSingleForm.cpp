@@ -199,14 +199,24 @@ TDocWrapper* TMainSingleForm::Document() const {
 }
 
 QString TMainSingleForm::DocumentCaption() const {
-  // A file name may hold control characters too (an escape, a bidi override).
-  return QApplication::applicationName() + QStringLiteral(" - ") +
-         QString::fromStdString(DisplayText(FromFileName(docManager_.DisplayName()).toStdString()));
+  // A file name may hold control characters too (an escape, a bidi
+  // override), and "[*]", which the title would take for its own mark.
+  QString name =
+      QString::fromStdString(DisplayText(FromFileName(docManager_.DisplayName()).toStdString()));
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  // "[*]": where the desktop marks a modified document (setWindowModified).
+  return QApplication::applicationName() + QStringLiteral(" - ") + name + QStringLiteral("[*]");
 }
 
 void TMainSingleForm::DocumentChanged() {
   setWindowTitle(DocumentCaption());
+  ShowModified();
   UpdateActions();
+}
+
+void TMainSingleForm::ShowModified() {
+  TDocWrapper* document = Document();
+  setWindowModified(document != nullptr && document->Modified());
 }
 
 TOzmiraSetupPro* TMainSingleForm::Settings() {
@@ -359,6 +369,7 @@ void TMainSingleForm::edCustNameChange() {
 
 void TMainSingleForm::RefreshControls() {
   TLoanCalcShowForm::RefreshControls();
+  ShowModified();
   TDocWrapper* document = Document();
   if (document == nullptr || LoanSrc.Loan() == nullptr) return;
   // The name being typed keeps what the user typed; writing the others

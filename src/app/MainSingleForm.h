@@ -132,6 +132,8 @@ class TMainSingleForm : public TLoanCalcShowForm {
 
   // The caption, and the actions that depend on the document.
   void DocumentChanged();
+  // The title's modified mark follows the document's Modified.
+  void ShowModified();
   // The values the last load of the document (an open, an import of
   // fileName) had to replace, in one message; nothing when there were none.
   void ShowLoadProblems(const std::string& fileName);

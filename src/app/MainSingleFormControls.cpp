@@ -188,7 +188,7 @@ void TMainSingleForm::RetranslateOwnTexts() {
       {SaveFileAction, tr("&Save"), tr("Save current loan to a file ")},
       {SaveAsAction, tr("Save &As..."), tr("Save current loan to a file ")},
       {CustInfoAction, tr("&Customer..."), tr("Edit customer's name and address")},
-      {ExportAction, tr("Export"), tr("Export to file")},
+      {ExportAction, tr("E&xport"), tr("Export to file")},
       {GenOptionsAction, tr("&General Options"), QString()},
       {SaveSchedulePdfAction, tr("Save Sc&hedule as PDF..."),
        tr("Save the payment schedule as a PDF file")},

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -172,7 +173,15 @@ ChartsForm::~ChartsForm() {
 void ChartsForm::CreateWhatIf(QWidget* parent) {
   lbExtra_ = NewLabel(parent, "lbExtra");
   edExtra_ = NewEdit(parent, "edExtra", kExtraLength);
-  edExtra_->setMaximumWidth(110);
+  // Wide enough for the largest amount whatever the labels beside it take
+  // in the language shown (they squeezed it to two digits in German).
+  const int frame =
+      2 * edExtra_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edExtra_);
+  const QMargins text = edExtra_->textMargins() + edExtra_->contentsMargins();
+  const int needed = edExtra_->fontMetrics().horizontalAdvance(QStringLiteral("5000000.00")) +
+                     text.left() + text.right() + frame + 8;
+  edExtra_->setMinimumWidth(needed);
+  edExtra_->setMaximumWidth(std::max(110, needed));
   lbExtra_->setBuddy(edExtra_);
   auto figure = [parent](const char* name) {
     auto* label = new QLabel(parent);

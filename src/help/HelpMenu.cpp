@@ -64,7 +64,7 @@ void THelper::Build(QMenu& menu, const QString& programDirectory) {
     }
 
     AddSeparatorIfNeeded(menu);
-    TMenuItemWrapper* about = AddItem(menu, QString(), tr("About %1...").arg(title));
+    TMenuItemWrapper* about = AddItem(menu, QString(), tr("&About %1...").arg(title));
     connect(about, &QAction::triggered, [] {
       RunGuarded([] {
         if (TProductInformation* product = ApplicationProduct()) product->ShowAbout();

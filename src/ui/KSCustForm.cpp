@@ -7,7 +7,10 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <limits>
 
 #include "common/ErrorDisplay.h"
 #include "settings/ProductInformation.h"
@@ -25,11 +28,11 @@ constexpr int kStateMaximized = 2;
 constexpr int kSmallestSize = 20;
 // A window placed below its owner is not made shorter than this to fit.
 constexpr int kSmallestHeightBelowOwner = 150;
-
-QRect PrimaryScreenGeometry() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->geometry() : QRect();
-}
+// A window placed beside its owner is not made narrower than this to fit.
+constexpr int kSmallestWidthBesideOwner = 200;
+// The frame assumed for a window before any window is mapped: more than the
+// usual title bar and borders, so that a window placed by it clears them.
+const QMargins kAssumedFrame(8, 32, 8, 8);
 }  // namespace
 
 TKSCustForm::TKSCustForm(QWidget* parent) : QMainWindow(parent) {
@@ -152,23 +155,106 @@ void TKSCustForm::RestorePlacement() {
     return;
   }
 
-  const QRect screen = PrimaryScreenGeometry();
   const int top = read("Top");
-  if (top < 0 || top > screen.height()) return;
   const int left = read("Left");
-  if (left < 0 || left > screen.width()) return;
-  int height = 0;
-  int width = 0;
+  if (top == kMissingValue || left == kMissingValue) return;
+  QSize size;
   if (IsSizeable()) {
-    height = read("Height");
+    const int height = read("Height");
     if (height < kSmallestSize) return;
-    width = read("Width");
+    const int width = read("Width");
     if (width < kSmallestSize) return;
+    size = QSize(width, height);
+  } else {
+    // A fixed window keeps the size its contents give it.
+    ensurePolished();
+    layout()->activate();
+    size = this->size();
   }
 
   position_ = TFormPosition::poDesigned;
-  move(left, top);
-  if (IsSizeable()) resize(width, height);
+  // The stored position is the window's own, inside the frame, like the
+  // size: the frame the window manager adds is not known before the window
+  // is mapped, and placing the frame where the window was would move it by
+  // the frame at every start.
+  setGeometry(FitIntoScreen(QRect(QPoint(left, top), size)));
+}
+
+QMargins TKSCustForm::LikelyFrameMargins() const {
+  // A window on the screen has the frame the window manager gives windows
+  // (none without a window manager); one not mapped yet is assumed to get
+  // the same, or, with no window to go by, a generous title bar and border.
+  if (QWindow* handle = windowHandle(); handle != nullptr && handle->isExposed())
+    return handle->frameMargins();
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window->isExposed() && window->type() != Qt::ToolTip && window->type() != Qt::Popup)
+      return window->frameMargins();
+  }
+  return kAssumedFrame;
+}
+
+QRect TKSCustForm::FitIntoScreen(const QRect& wanted) const {
+  // The screen that holds the middle of the window, or the one nearest to
+  // it: a screen that no longer exists holds nothing.
+  QScreen* screen = QGuiApplication::screenAt(wanted.center());
+  if (screen == nullptr) {
+    int nearest = std::numeric_limits<int>::max();
+    for (QScreen* candidate : QGuiApplication::screens()) {
+      const QPoint offset = candidate->availableGeometry().center() - wanted.center();
+      if (offset.manhattanLength() < nearest) {
+        nearest = offset.manhattanLength();
+        screen = candidate;
+      }
+    }
+  }
+  if (screen == nullptr) return wanted;
+  const QRect available = screen->availableGeometry();
+  // Mapped, the window's frame is known and must fit too; before, a window
+  // that lies inside is left alone, to the pixel, whatever frame it gets.
+  QWindow* handle = windowHandle();
+  const bool mapped = handle != nullptr && handle->isExposed();
+  const QMargins frame = LikelyFrameMargins();
+  if (available.contains(mapped ? wanted.marginsAdded(frame) : wanted)) return wanted;
+
+  // Else the window and its frame are fitted inside: a sizeable window that
+  // only runs over the end of the area is made shorter or narrower where it
+  // can be (it stays where it was put: below its owner, say); else shrunk to
+  // the area and moved in.
+  const QRect inner = available.marginsRemoved(frame);
+  const QSize least = IsSizeable() ? minimumSizeHint().expandedTo(minimumSize()) : wanted.size();
+  QRect fitted = wanted;
+  fitted.setWidth(std::max(std::min(wanted.width(), inner.width()), minimumWidth()));
+  fitted.setHeight(std::max(std::min(wanted.height(), inner.height()), minimumHeight()));
+  if (fitted.left() >= inner.left() && fitted.right() > inner.right() &&
+      inner.right() - fitted.left() + 1 >= least.width())
+    fitted.setRight(inner.right());
+  if (fitted.top() >= inner.top() && fitted.bottom() > inner.bottom() &&
+      inner.bottom() - fitted.top() + 1 >= least.height())
+    fitted.setBottom(inner.bottom());
+  if (fitted.right() > inner.right()) fitted.moveRight(inner.right());
+  if (fitted.bottom() > inner.bottom()) fitted.moveBottom(inner.bottom());
+  fitted.moveLeft(std::max(fitted.left(), inner.left()));
+  fitted.moveTop(std::max(fitted.top(), inner.top()));
+  return fitted;
+}
+
+void TKSCustForm::KeepFrameOnScreen() {
+  if (!isVisible() ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    return;
+  const QRect fitted = FitIntoScreen(geometry());
+  if (fitted != geometry()) setGeometry(fitted);
+}
+
+bool TKSCustForm::eventFilter(QObject* watched, QEvent* event) {
+  // The first time the window is on the screen its frame is known: the
+  // window and its frame are kept inside the screen's available area.
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !frameChecked_ &&
+      windowHandle()->isExposed()) {
+    frameChecked_ = true;
+    QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TKSCustForm::SavePlacement() {
@@ -176,10 +262,12 @@ void TKSCustForm::SavePlacement() {
   TRegIniFileKS* store = PlacementStore();
   if (store == nullptr) return;
   const std::string section = section_.empty() ? PlacementSection() : section_;
-  store->WriteInteger(section, "Top", pos().y());
-  store->WriteInteger(section, "Left", pos().x());
-  store->WriteInteger(section, "Height", height());
-  store->WriteInteger(section, "Width", width());
+  // The normal placement, inside the frame (see RestorePlacement).
+  const QRect placement = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  store->WriteInteger(section, "Top", placement.top());
+  store->WriteInteger(section, "Left", placement.left());
+  store->WriteInteger(section, "Height", placement.height());
+  store->WriteInteger(section, "Width", placement.width());
   int state = kStateNormal;
   if (isMaximized()) {
     state = kStateMaximized;
@@ -201,13 +289,18 @@ void TKSCustForm::setVisible(bool visible) {
     if (!loaded_) {
       Loaded();
       if (position_ == TFormPosition::poScreenCenter) CenterOnScreen();
+      if (position_ == TFormPosition::poScreenTop) CenterOnScreen(true);
       if (position_ == TFormPosition::poBelowOwner) PlaceBelowOwner();
     }
   }
   QMainWindow::setVisible(visible);
+  if (visible && isWindow() && windowHandle() != nullptr && !watchingFrame_) {
+    watchingFrame_ = true;
+    windowHandle()->installEventFilter(this);
+  }
 }
 
-void TKSCustForm::CenterOnScreen() {
+void TKSCustForm::CenterOnScreen(bool atTop) {
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
@@ -218,48 +311,89 @@ void TKSCustForm::CenterOnScreen() {
   const QRect available = screen->availableGeometry();
   QRect frame(QPoint(), size());
   frame.moveCenter(available.center());
+  if (atTop) {
+    // The frame's top at the top of the area: the window's own top below
+    // the title bar the window manager will add.
+    frame.moveTop(available.top() + LikelyFrameMargins().top());
+    setGeometry(QRect(QPoint(std::max(frame.left(), available.left()), frame.top()), size()));
+    return;
+  }
   move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 void TKSCustForm::PlaceBelowOwner() {
   QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-  if (owner == nullptr || !owner->isVisible()) {
+  if (owner == nullptr) {
     CenterOnScreen();
     return;
   }
+  // An owner that is still to be shown (the calculator bringing its
+  // schedule back while it starts) has no place yet: its show places this.
+  placeWhenOwnerShows_ = !owner->isVisible();
+  if (placeWhenOwnerShows_) return;
   QScreen* screen = owner->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   ensurePolished();
   layout()->activate();
   if (!testAttribute(Qt::WA_Resized)) adjustSize();
-  // Outer sizes: the owner's frame is known, this window's is not yet; take
-  // the owner's frame as the likely one.
-  const QRect ownerFrame = owner->frameGeometry();
-  const QSize frameExtra = ownerFrame.size() - owner->size();
-  QRect frame(QPoint(ownerFrame.left(), ownerFrame.bottom() + 1), size() + frameExtra);
-  const QRect available = screen->availableGeometry();
-  // A window the user may make shorter is made shorter to fit below its
-  // owner, down to a few lines; only then does it move up over the owner.
-  if (frame.bottom() > available.bottom() && IsSizeable()) {
-    const int fitting = available.bottom() - frame.top() + 1 - frameExtra.height();
-    const int height = std::max(fitting, kSmallestHeightBelowOwner);
-    if (height < this->height()) {
-      resize(width(), height);  // no smaller than the layout allows
-      frame.setHeight(this->height() + frameExtra.height());
-    }
+
+  // Outside the owner's frame, with room for this window's own frame: both
+  // taken from the window manager where it has told them already.
+  const QMargins frame = LikelyFrameMargins();
+  QWindow* ownerHandle = owner->windowHandle();
+  const QMargins ownerMargins =
+      ownerHandle != nullptr && ownerHandle->isExposed() ? ownerHandle->frameMargins() : frame;
+  const QRect ownerFrame = owner->geometry().marginsAdded(ownerMargins);
+  const QRect available = screen->availableGeometry().marginsRemoved(frame);
+  const QSize wanted = size();
+
+  // Below, made shorter where the area ends (a sizeable window, down to a
+  // few lines) ...
+  QRect below(QPoint(ownerFrame.left() + frame.left(), ownerFrame.bottom() + 1 + frame.top()),
+              wanted);
+  const int room = available.bottom() - below.top() + 1;
+  const int shortest = IsSizeable()
+                           ? std::max({std::min(kSmallestHeightBelowOwner, wanted.height()),
+                                       minimumSizeHint().height(), minimumHeight()})
+                           : wanted.height();
+  if (room >= shortest) {
+    below.setHeight(std::min(wanted.height(), room));
+    setGeometry(FitIntoScreen(below));
+    return;
   }
-  // Inside the available area: up when it would leave it at the bottom,
-  // and never above or left of it.
-  if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
-  if (frame.right() > available.right()) frame.moveRight(available.right());
-  frame.moveTop(std::max(frame.top(), available.top()));
-  frame.moveLeft(std::max(frame.left(), available.left()));
-  move(frame.topLeft());
+  // ... else beside it, on the side with more room, made narrower where
+  // that side ends too soon ...
+  const int top = std::max(ownerFrame.top() + frame.top(), available.top());
+  const QRect right(QPoint(ownerFrame.right() + 1 + frame.left(), top), wanted);
+  const int roomRight = available.right() - right.left() + 1;
+  const int roomLeft = ownerFrame.left() - frame.right() - available.left();
+  const int narrowest = IsSizeable()
+                            ? std::max({std::min(kSmallestWidthBesideOwner, wanted.width()),
+                                        minimumSizeHint().width(), minimumWidth()})
+                            : wanted.width();
+  if (std::max(roomRight, roomLeft) >= narrowest) {
+    const int width = std::min(wanted.width(), std::max(roomRight, roomLeft));
+    const int left =
+        roomRight >= roomLeft ? right.left() : ownerFrame.left() - frame.right() - width;
+    setGeometry(FitIntoScreen(QRect(left, top, width, wanted.height())));
+    return;
+  }
+  // ... else below, as short as the window can be, and where even that
+  // does not fit, as far down as the area lets it.
+  below.setHeight(std::max(
+      {room, IsSizeable() ? minimumSizeHint().height() : wanted.height(), minimumHeight()}));
+  setGeometry(FitIntoScreen(below));
 }
 
 void TKSCustForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // The windows that wait for this one to be placed below it.
+  if (!event->spontaneous()) {
+    for (TKSCustForm* owned : findChildren<TKSCustForm*>(Qt::FindDirectChildrenOnly)) {
+      if (owned->placeWhenOwnerShows_ && owned->isVisible()) owned->PlaceBelowOwner();
+    }
+  }
   if (!event->spontaneous()) FormShow();
 }
 

@@ -21,17 +21,20 @@
 //   - FormShow / FormHide run on every show and hide;
 //   - the destructor saves the placement (when the window has been loaded).
 //
-// Top and Left are the outer (frame) position, as QWidget::pos() gives it.
-// Height and Width are the window's own size without the frame the window
-// manager adds: that frame is not known before the window is mapped, and a
-// size stored with it would make the window grow by its frame at every
-// start.
+// Top, Left, Height and Width are the window's own geometry without the
+// frame the window manager adds (QWidget::geometry, the normal one of a
+// maximised window): that frame is not known before the window is mapped,
+// and a placement stored with it and restored without it would move or grow
+// the window by its frame at every start. A restored placement is moved and
+// shrunk into the available area of a screen that exists.
 //
 // A window that is not a top-level window (embedded in another) neither
 // restores nor saves a placement.
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -59,6 +62,9 @@ enum class TFormBorderStyle {
 enum class TFormPosition {
   poDesigned,      // where the constructor put it (move)
   poScreenCenter,  // centred on the primary screen
+  poScreenTop,     // centred across the primary screen at the top of its
+                   // available area: the room below is left to the windows
+                   // placed below it
   poBelowOwner,    // right below its owner window; where the screen's
                    // available area ends too soon, a sizeable window is
                    // made shorter (to a few lines) and only then moved up
@@ -126,11 +132,20 @@ class TKSCustForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdateHelpButton();
-  void CenterOnScreen();
+  void CenterOnScreen(bool atTop = false);
   void PlaceBelowOwner();
+  // The frame the window manager gives (or will give) this window: its own
+  // once mapped, else that of another window on the screen, else none.
+  QMargins LikelyFrameMargins() const;
+  // The window moved and shrunk so that it and its frame lie inside the
+  // available area of an existing screen; one already inside is kept.
+  QRect FitIntoScreen(const QRect& wanted) const;
+  // Fits the window once mapped, now that its frame is known.
+  void KeepFrameOnScreen();
   // The product key, or nullptr when there is no product object.
   static TRegIniFileKS* PlacementStore();
 
@@ -143,6 +158,10 @@ class TKSCustForm : public QMainWindow {
   std::string className_;
   bool loaded_ = false;
   bool destroyed_ = false;
+  // Placed below its owner once the owner shows (see PlaceBelowOwner).
+  bool placeWhenOwnerShows_ = false;
+  bool watchingFrame_ = false;
+  bool frameChecked_ = false;
 };
 
 }  // namespace ozmira

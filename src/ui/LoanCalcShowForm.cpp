@@ -101,6 +101,8 @@ void WriteName(const LoanProperty& property, TLoanCalculator& loan, const std::s
 TLoanCalcShowForm::TLoanCalcShowForm(QWidget* parent) : TKSCustForm(parent) {
   setObjectName(QStringLiteral("LoanCalcShowForm"));
   SetBorderStyle(TFormBorderStyle::bsSingle);
+  // The schedule and the charts open below it: room is left for them.
+  SetPosition(TFormPosition::poScreenTop);
   // A single fixed border: minimise, but no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -530,7 +530,7 @@ void TLoanCalcShowForm::RetranslateUi() {
       {CalcNothingAction, tr("Solve for &Nothing"), QString()},
       {DueModeAction, tr("Short &Due Mode"), tr("Turn on/off the short due mode")},
       {ViewScheduleAction, tr("&View Schedule"), tr("Show the payment schedule")},
-      {PrintScheduleAction, tr("Print &Schedule"), tr("Print the payment schedule")},
+      {PrintScheduleAction, tr("Print Sche&dule"), tr("Print the payment schedule")},
       {ExitAction, tr("&Exit"), tr("Exit the %1").arg(QApplication::applicationDisplayName())},
       {PrintBookAction, tr("&Print Coupons"), QString()},
   };

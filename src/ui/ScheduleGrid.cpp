@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "ui/PmtScheduleModel.h"
+#include "ui/common/Controls.h"
 
 namespace ozmira {
 
@@ -51,6 +52,9 @@ class TScheduleDelegate : public QStyledItemDelegate {
       } else if (cell.negative) {
         text = Qt::red;
       }
+      // Red, or the palette's text on the balloon's yellow, made readable
+      // on whatever background the theme and the row give.
+      text = ReadableOn(text, background);
     }
     painter->fillRect(option.rect, background);
     painter->setPen(text);

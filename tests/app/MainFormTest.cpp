@@ -40,6 +40,13 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ozmira Professional Edition");
 
+// The title as the desktop shows it: "[*]" marks a modified window with "*".
+QString ShownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  return title.replace(QStringLiteral("[*]"),
+                       window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // A document of a twelve-payment loan of amount for the borrower.
 QByteArray LoanText(const std::string& borrower, long double amount) {
   TDocWrapper loan;
@@ -217,7 +224,7 @@ void MainFormTest::newTypeSaveSaveAsRevertAndStartAgain() {
   home.CompleteSetup();
   MessageScript boxes;
   auto window = StartWindow();
-  QCOMPARE(window->windowTitle(), kTitle + " - Untitled");
+  QCOMPARE(ShownTitle(*window), kTitle + " - Untitled");
   QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
 
   // New asks for the borrower; the name row shows it.
@@ -227,6 +234,7 @@ void MainFormTest::newTypeSaveSaveAsRevertAndStartAgain() {
   QCOMPARE(window->Document()->Customer().Address(), "1 Elm Road");
   QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
   TypeTerms(*window, QStringLiteral("12000"));
+  QCOMPARE(ShownTitle(*window), kTitle + " - Untitled*");
 
   // Saving an untitled document asks for a name, offering the borrower's.
   const QString alex = home.Document(QStringLiteral("alex.ozp"));
@@ -235,22 +243,24 @@ void MainFormTest::newTypeSaveSaveAsRevertAndStartAgain() {
   Action(*window, "SaveFileAction")->trigger();
   QCOMPARE(offered, "Alex Example");
   QCOMPARE(AmountIn(alex), Money::FromReal(12000));
-  QCOMPARE(window->windowTitle(), kTitle + " - alex.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - alex.ozp");
   QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
   QCOMPARE(RecentFiles(*window), QStringList{alex});
 
   // A change is saved in place, without a dialog.
   Retype(Edit(*window, "edLoanAmt"), QStringLiteral("15000"));
   QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
+  QCOMPARE(ShownTitle(*window), kTitle + " - alex.ozp*");
   Action(*window, "SaveFileAction")->trigger();
   QCOMPARE(AmountIn(alex), Money::FromReal(15000));
+  QCOMPARE(ShownTitle(*window), kTitle + " - alex.ozp");
 
   // Save As moves the document and its lock to the new name.
   const QString copy = home.Document(QStringLiteral("copy.ozp"));
   ChooseInFileDialog(home.Document(QStringLiteral("copy")), &offered);
   Action(*window, "SaveAsAction")->trigger();
   QCOMPARE(offered, "alex.ozp");
-  QCOMPARE(window->windowTitle(), kTitle + " - copy.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - copy.ozp");
   QVERIFY(!QFile::exists(home.Document(QStringLiteral("~$alex.ozp"))));
   QVERIFY(QFile::exists(home.Document(QStringLiteral("~$copy.ozp"))));
   QCOMPARE(RecentFiles(*window), (QStringList{copy, alex}));
@@ -270,7 +280,7 @@ void MainFormTest::newTypeSaveSaveAsRevertAndStartAgain() {
   window.reset();
   QVERIFY(!QFile::exists(home.Document(QStringLiteral("~$copy.ozp"))));
   window = StartWindow();
-  QCOMPARE(window->windowTitle(), kTitle + " - copy.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - copy.ozp");
   QCOMPARE(Edit(*window, "edCustName")->text(), "Alex Example");
   QCOMPARE(Edit(*window, "edLoanAmt")->text(), "15000.00");
   QVERIFY_SCRIPT_DONE(boxes);
@@ -292,7 +302,7 @@ void MainFormTest::recentListKeepsTheFourLatestFiles() {
   // The first through the open dialog, the others by name.
   ChooseInFileDialog(files[0]);
   Action(*window, "OpenFileAction")->trigger();
-  QCOMPARE(window->windowTitle(), kTitle + " - a.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - a.ozp");
   QVERIFY(Action(*window, "RFSepAction")->isVisible());
   for (int index = 1; index < files.size(); ++index)
     window->DocManager().OpenFile(files[index].toStdString());
@@ -302,13 +312,13 @@ void MainFormTest::recentListKeepsTheFourLatestFiles() {
 
   // The second moves to the top, once.
   Action(*window, "RF2Action")->trigger();
-  QCOMPARE(window->windowTitle(), kTitle + " - d.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - d.ozp");
   QCOMPARE(RecentFiles(*window), (QStringList{files[3], files[4], files[2], files[1]}));
 
   // A new document that is never saved stays out of the list.
   AnswerCustomerDialog(QString(), QString(), false);
   Action(*window, "NewFileAction")->trigger();
-  QCOMPARE(window->windowTitle(), kTitle + " - Untitled");
+  QCOMPARE(ShownTitle(*window), kTitle + " - Untitled");
   QCOMPARE(RecentFiles(*window), (QStringList{files[3], files[4], files[2], files[1]}));
 
   // A long path is shortened in its middle to 25 "w" of the menu's font.
@@ -472,7 +482,7 @@ void MainFormTest::anUnusableFiscalYearEndIsToldOnceAndNewLeavesTheOpenFileAlone
   MessageScript boxes;
   boxes.Expect(QStringLiteral("The end of the fiscal year stored in the options"), QMessageBox::Ok);
   auto window = StartWindow(own);
-  QCOMPARE(window->windowTitle(), kTitle + " - own.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp");
   QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(5000));
   QCOMPARE(window->Loan()->FiscalYearEndDay(), 31);
 
@@ -480,7 +490,7 @@ void MainFormTest::anUnusableFiscalYearEndIsToldOnceAndNewLeavesTheOpenFileAlone
   // and the open file keeps every byte.
   AnswerCustomerDialog(QString(), QString(), false);
   Action(*window, "NewFileAction")->trigger();
-  QCOMPARE(window->windowTitle(), kTitle + " - Untitled");
+  QCOMPARE(ShownTitle(*window), kTitle + " - Untitled");
   QCOMPARE(window->Loan()->FiscalYearEndDay(), 31);
   TypeTerms(*window, QStringLiteral("12000"));
   window->activateWindow();
@@ -489,7 +499,7 @@ void MainFormTest::anUnusableFiscalYearEndIsToldOnceAndNewLeavesTheOpenFileAlone
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(AmountIn(home.Document(QStringLiteral("fresh.ozp"))), Money::FromReal(12000));
   QCOMPARE(ReadFile(own), stored);
-  QCOMPARE(window->windowTitle(), kTitle + " - fresh.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - fresh.ozp");
   QVERIFY_SCRIPT_DONE(boxes);  // the message came once
 }
 
@@ -505,7 +515,7 @@ void MainFormTest::theFirstRecentFileOpensDespiteAnUnusableFiscalYearEnd() {
   MessageScript boxes;
   boxes.Expect(QStringLiteral("Month 12, day 31 is used instead"), QMessageBox::Ok);
   auto window = StartWindow();
-  QCOMPARE(window->windowTitle(), kTitle + " - own.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp");
   QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(5000));
   QCOMPARE(window->Loan()->FiscalYearEndMonth(), 12);
   QVERIFY(!window->Document()->Modified());
@@ -531,7 +541,7 @@ void MainFormTest::aNewThatFailsPartWayLeavesTheDocumentAndItsFile() {
   QCOMPARE(window->Document(), open);
   QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(6000));
   QVERIFY(window->Document()->Modified());
-  QCOMPARE(window->windowTitle(), kTitle + " - own.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp*");
   QCOMPARE(ReadFile(own), stored);
   QVERIFY(QFile::exists(home.Document(QStringLiteral("~$own.ozp"))));
 
@@ -617,7 +627,7 @@ void MainFormTest::startupDocument() {
   QDir::setCurrent(home.Document(QString()));
   auto window = StartWindow(argument);
   QDir::setCurrent(current);
-  QCOMPARE(window->windowTitle(), kTitle + " - " + title);
+  QCOMPARE(ShownTitle(*window), kTitle + " - " + title);
   QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
   QVERIFY_SCRIPT_DONE(boxes);
 }
@@ -749,7 +759,7 @@ void MainFormTest::importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved() {
   Action(*window, "ImportAction")->trigger();
   QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(777));
   QCOMPARE(Edit(*window, "edCustName")->text(), "Imported");
-  QCOMPARE(window->windowTitle(), kTitle + " - own.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp*");
   QVERIFY(Action(*window, "SaveFileAction")->isEnabled());
   QCOMPARE(AmountIn(own), Money::FromReal(5000));
 
@@ -853,15 +863,15 @@ void MainFormTest::menusAndToolBar() {
 
   auto* file = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
   QCOMPARE(VisibleTexts(file->actions()),
-           (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Customer...", "-", "Import",
-                        "Export", "-", "&Print Coupons", "Print &Schedule",
+           (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Customer...", "-", "&Import",
+                        "E&xport", "-", "&Print Coupons", "Print Sche&dule",
                         "Save Co&upons as PDF...", "Save Sc&hedule as PDF...", "-", "&Exit"}));
   auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
   // "Language" waits for its language files.
   QCOMPARE(VisibleTexts(options->actions()), (QStringList{"&View Schedule", "Short &Due Mode",
                                                           "&Solve For", "-", "&General Options"}));
   auto* help = window->findChild<QMenu*>(QStringLiteral("HelpMenu"));
-  QVERIFY(VisibleTexts(help->actions()).contains("About " + kTitle + "..."));
+  QVERIFY(VisibleTexts(help->actions()).contains("&About " + kTitle + "..."));
   auto* popup = window->findChild<QMenu*>(QStringLiteral("PopupMenu"));
   QCOMPARE(VisibleTexts(popup->actions()).mid(9),
            (QStringList{"-", "&New", "&Open...", "&Save", "Save &As...", "&Customer..."}));
@@ -902,14 +912,14 @@ void MainFormTest::openingAndImportTellTheValuesTheyReplaced() {
   boxes.Expect(QStringLiteral("Some values of ") + path, QMessageBox::Ok);
   auto window = StartWindow(path);
   QVERIFY_SCRIPT_DONE(boxes);
-  QCOMPARE(window->windowTitle(), kTitle + " - odd.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - odd.ozp");
   QVERIFY(!Action(*window, "SaveFileAction")->isEnabled());
 
   // A clean document opens without a word.
   const QString clean = home.Document(QStringLiteral("clean.ozp"));
   WriteFile(clean, LoanText("Clean", 3000));
   window->DocManager().OpenFile(clean.toStdString());
-  QCOMPARE(window->windowTitle(), kTitle + " - clean.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - clean.ozp");
   QVERIFY_SCRIPT_DONE(boxes);
 
   // Import tells them too, once, naming the file imported.
@@ -920,7 +930,7 @@ void MainFormTest::openingAndImportTellTheValuesTheyReplaced() {
   Action(*window, "ImportAction")->trigger();
   QVERIFY_SCRIPT_DONE(boxes);
   QCOMPARE(Edit(*window, "edCustName")->text(), "Odd");
-  QCOMPARE(window->windowTitle(), kTitle + " - clean.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - clean.ozp*");
 
   const QString cleanStandard = home.Document(QStringLiteral("clean.ozs"));
   WriteFile(cleanStandard, LoanText("Clean", 3000));

@@ -60,7 +60,7 @@ void TwoInstancesTest::secondInstanceWorksOnACopy() {
   window->show();
   QApplication::processEvents();
   QVERIFY_SCRIPT_DONE(boxes);
-  QCOMPARE(window->windowTitle(), "Ozmira Professional Edition - shared.ozp (Copy)");
+  QCOMPARE(window->windowTitle(), "Ozmira Professional Edition - shared.ozp (Copy)[*]");
   QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(4000));
 
   // Saving the copy: refused, then the save dialog (cancelled here).
@@ -77,13 +77,13 @@ void TwoInstancesTest::secondInstanceWorksOnACopy() {
   ChooseInFileDialog(shared);
   window->findChild<QAction*>(QStringLiteral("SaveAsAction"))->trigger();
   QVERIFY_SCRIPT_DONE(boxes);
-  QCOMPARE(window->windowTitle(), "Ozmira Professional Edition - shared.ozp (Copy)");
+  QCOMPARE(window->windowTitle(), "Ozmira Professional Edition - shared.ozp (Copy)[*]");
 
   // Under a name of its own it saves.
   const QString mine = home.Document(QStringLiteral("mine.ozp"));
   ChooseInFileDialog(mine);
   window->findChild<QAction*>(QStringLiteral("SaveAsAction"))->trigger();
-  QCOMPARE(window->windowTitle(), "Ozmira Professional Edition - mine.ozp");
+  QCOMPARE(window->windowTitle(), "Ozmira Professional Edition - mine.ozp[*]");
   window.reset();
 
   // The first one's document and lock are as they were.

@@ -19,7 +19,7 @@ using namespace ozmira;
 namespace {
 
 const QString kTitle = QStringLiteral("Ozmira Professional Edition");
-const QString kAbout = QStringLiteral("About Ozmira Professional Edition...");
+const QString kAbout = QStringLiteral("&About Ozmira Professional Edition...");
 
 // The visible items, separators as "-".
 QStringList Visible(const QMenu& menu) {

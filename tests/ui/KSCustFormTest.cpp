@@ -58,7 +58,7 @@ void Store(TRegIniFileKS& key, const Stored& stored) {
   put("Width", stored.width);
 }
 
-enum class Expected { Design, Restored, Maximized };
+enum class Expected { Design, Restored, Maximized, Inside };
 
 }  // namespace
 
@@ -98,10 +98,20 @@ class KSCustFormTest : public QObject {
         << bsSingle << Stored{0, 100, 200, {}, {}} << Expected::Restored;
     QTest::newRow("dialog never maximised")
         << bsDialog << Stored{2, 100, 200, 250, 400} << Expected::Design;
+    // Stored for another screen, another scale, or by hand: moved and
+    // shrunk into the screen, frame and all.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QTest::newRow("left beyond the screen")
-        << bsSizeable << Stored{0, 100, offRight, 250, 400} << Expected::Design;
+        << bsSizeable << Stored{0, 100, offRight, 250, 400} << Expected::Inside;
     QTest::newRow("top above the screen")
-        << bsDialog << Stored{0, -5, 200, 250, 400} << Expected::Design;
+        << bsDialog << Stored{0, -5, 200, 250, 400} << Expected::Inside;
+    QTest::newRow("off the screen and larger than it")
+        << bsSizeable
+        << Stored{0, screen.bottom() - 40, screen.right() - 100, screen.height() * 2,
+                  screen.width() + 600}
+        << Expected::Inside;
+    QTest::newRow("far away on a screen since removed")
+        << bsSizeable << Stored{0, -5000, 9000, 250, 400} << Expected::Inside;
     QTest::newRow("height 10 skips everything")
         << bsSizeable << Stored{0, 100, 200, 10, 400} << Expected::Design;
     QTest::newRow("width missing")
@@ -127,13 +137,53 @@ class KSCustFormTest : public QObject {
         break;
       case Expected::Restored:
         QVERIFY(!form.isMaximized());
-        QCOMPARE(form.pos(), QPoint(*stored.left, *stored.top));
+        // The window's own place, inside its frame.
+        QCOMPARE(form.geometry().topLeft(), QPoint(*stored.left, *stored.top));
         QCOMPARE(form.size(),
                  form.IsSizeable() ? QSize(*stored.width, *stored.height) : designSize);
         break;
       case Expected::Maximized:
         QVERIFY(form.isMaximized());
         break;
+      case Expected::Inside: {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_VERIFY2(available.contains(form.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(form.frameGeometry().x())
+                                    .arg(form.frameGeometry().y())
+                                    .arg(form.frameGeometry().width())
+                                    .arg(form.frameGeometry().height())));
+        if (form.IsSizeable() && *stored.width <= available.width() / 2)
+          QCOMPARE(form.size(), QSize(*stored.width, *stored.height));
+        break;
+      }
+    }
+  }
+
+  // Closed and opened again, a window comes back exactly where it was,
+  // frame and all, wherever the user put it.
+  void ComesBackToThePixel_data() {
+    QTest::addColumn<TFormBorderStyle>("style");
+    QTest::newRow("sizeable") << TFormBorderStyle::bsSizeable;
+    QTest::newRow("dialog") << TFormBorderStyle::bsDialog;
+  }
+  void ComesBackToThePixel() {
+    QFETCH(TFormBorderStyle, style);
+    QRect frame;
+    QRect geometry;
+    for (int start = 0; start < 3; ++start) {
+      TPlacementForm form(style);
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+      if (start == 0) {
+        form.move(150, 90);  // as a drag by the title bar does: the frame
+        QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(150, 90));
+        frame = form.frameGeometry();
+        geometry = form.geometry();
+      } else {
+        QCOMPARE(form.frameGeometry(), frame);
+        QCOMPARE(form.geometry(), geometry);
+      }
     }
   }
 
@@ -144,8 +194,7 @@ class KSCustFormTest : public QObject {
       TPlacementForm form(TFormBorderStyle::bsSizeable);
       form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
-      form.move(120, 80);
-      form.resize(410, 310);
+      form.setGeometry(120, 80, 410, 310);
     }
     QCOMPARE(read("Top"), 80);
     QCOMPARE(read("Left"), 120);

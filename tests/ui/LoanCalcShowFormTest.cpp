@@ -3,11 +3,13 @@
 // starts from the same worked loan (10000 at 12 % over 12 monthly payments,
 // solving for the payment, 888.49) in a freshly shown window.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
@@ -25,7 +27,9 @@
 #include "settings/RegIniFileKS.h"
 #include "ui/LoanCalcShowForm.h"
 #include "ui/PmtScheduleForm.h"
+#include "ui/ResultField.h"
 #include "ui/UiTestSupport.h"
+#include "ui/common/Controls.h"
 
 using namespace ozmira;
 using ozmira::testing::Retype;
@@ -104,6 +108,7 @@ class LoanCalcShowFormTest : public QObject {
   void eachEditorWritesItsTermAndWhatFollows();
   void financeChargesRedrawWithoutSolving();
   void negativeResultsAreRed();
+  void everyTextReadsOnADarkPalette();
   void canadianMortgageShowsTheUSEquivalentRate();
   void calculatingIndicatorShowsDuringTheSolve();
   void printCommandsNeedPayments();
@@ -495,6 +500,69 @@ void LoanCalcShowFormTest::negativeResultsAreRed() {
   QCOMPARE(Find<QWidget>("edTotalPFC")->palette().color(QPalette::WindowText), navy);
 }
 
+// A dark desktop theme: every text of the window, the results in their
+// navy and red included, keeps a contrast of at least 4.5:1 (WCAG AA) with
+// the background it is drawn on.
+void LoanCalcShowFormTest::everyTextReadsOnADarkPalette() {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  QApplication::setPalette(dark);
+  struct Restore {
+    QPalette palette;
+    ~Restore() { QApplication::setPalette(palette); }
+  } restore{before};
+
+  TLoanCalcShowForm form;
+  form.AttachLoan(WorkedLoan());
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  // A negative result (red) beside the others (navy), a solved field (blue).
+  Retype(form.findChild<QLineEdit*>(QStringLiteral("edPFCFixed")), QStringLiteral("12000"));
+
+  QStringList unreadable;
+  QMap<QString, double> lowest;  // per kind of text
+  auto check = [&](const QWidget* widget, const QString& kind, QPalette::ColorRole text,
+                   QPalette::ColorRole background) {
+    if (!widget->isVisible() || !widget->isEnabled()) return;
+    const double ratio =
+        ContrastRatio(widget->palette().color(text), widget->palette().color(background));
+    lowest[kind] = lowest.contains(kind) ? std::min(lowest[kind], ratio) : ratio;
+    if (ratio < 4.5)
+      unreadable
+          << QStringLiteral("%1 %2: %3").arg(kind, widget->objectName()).arg(ratio, 0, 'f', 2);
+  };
+  for (const QWidget* widget : form.findChildren<QWidget*>()) {
+    if (qobject_cast<const TResultField*>(widget) != nullptr) {
+      const bool negative = widget->objectName() == QLatin1String("edAmtFinanced");
+      check(widget, negative ? QStringLiteral("negative result") : QStringLiteral("result"),
+            QPalette::WindowText, QPalette::Window);
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+      check(edit, edit->isReadOnly() ? QStringLiteral("read-only field") : QStringLiteral("field"),
+            QPalette::Text, QPalette::Base);
+    } else if (qobject_cast<const QLabel*>(widget) != nullptr) {
+      check(widget, QStringLiteral("label"), QPalette::WindowText, QPalette::Window);
+    }
+  }
+  // The schedule's cells: red amounts and the balloon's yellow row.
+  const QPalette grid = form.palette();
+  lowest[QStringLiteral("schedule, negative")] =
+      ContrastRatio(ReadableOn(Qt::red, grid.color(QPalette::Base)), grid.color(QPalette::Base));
+  lowest[QStringLiteral("schedule, balloon row")] =
+      ContrastRatio(ReadableOn(grid.color(QPalette::Text), Qt::yellow), Qt::yellow);
+  for (auto it = lowest.cbegin(); it != lowest.cend(); ++it) {
+    qInfo("%s: lowest contrast %.2f:1", qPrintable(it.key()), it.value());
+    if (it.value() < 4.5) unreadable << it.key();
+  }
+  QVERIFY2(lowest.contains(QStringLiteral("negative result")), "no negative result shown");
+  QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+}
+
 void LoanCalcShowFormTest::canadianMortgageShowsTheUSEquivalentRate() {
   auto* usRate = Find<QLineEdit>("edUSRate");
   QCOMPARE(usRate->text(), QStringLiteral("12.0000 %"));
@@ -620,18 +688,20 @@ void LoanCalcShowFormTest::scheduleWindowFirstAppearsBelowItsOwnerInsideTheScree
     const QRect owner = form.frameGeometry();
     const QRect placed = schedule->frameGeometry();
     if (c.stored) {
-      QCOMPARE(schedule->pos(), QPoint(44, 33));
+      QCOMPARE(schedule->geometry().topLeft(), QPoint(44, 33));
       continue;
     }
-    QVERIFY2(available.contains(placed.topLeft()) && placed.bottom() <= available.bottom(), c.name);
+    QVERIFY2(available.contains(placed), c.name);
     QCOMPARE(placed.left(), owner.left());
     QCOMPARE(schedule->width(), form.width());
     QCOMPARE(available.bottom() - owner.bottom(), room);
-    if (room >= std::max(150, schedule->minimumSizeHint().height())) {
-      // Below the owner, made shorter where the screen ends too soon.
+    if (room >= schedule->minimumSizeHint().height() + placed.height() - schedule->height()) {
+      // Below the owner, outside its frame, made shorter where the screen
+      // ends too soon.
       QCOMPARE(placed.top(), owner.bottom() + 1);
       QVERIFY2(placed.height() <= room, c.name);
     } else {
+      // No room even for a few lines: as far down as the screen lets it.
       QCOMPARE(placed.bottom(), available.bottom());
     }
   }
@@ -642,18 +712,29 @@ void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate_data() {
   QTest::addColumn<bool>("german");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QDate>("expected");  // invalid: refused
+  QTest::addColumn<int>("clickedAt");   // -1: over the selected text, else a click there (%)
   for (const char* field : {"edCtrDate", "edDateOf1stPmt", "edMortgageDate"}) {
     const QString name = QLatin1String(field);
     QTest::newRow(qPrintable(name + " U.S."))
-        << name << false << "01/15/2027" << QDate(2027, 1, 15);
+        << name << false << "01/15/2027" << QDate(2027, 1, 15) << -1;
     QTest::newRow(qPrintable(name + " U.S. December"))
-        << name << false << "12/31/2026" << QDate(2026, 12, 31);
+        << name << false << "12/31/2026" << QDate(2026, 12, 31) << -1;
     QTest::newRow(qPrintable(name + " German"))
-        << name << true << "15.01.2027" << QDate(2027, 1, 15);
+        << name << true << "15.01.2027" << QDate(2027, 1, 15) << -1;
     QTest::newRow(qPrintable(name + " U.S. impossible"))
-        << name << false << "13/45/2026" << QDate();
+        << name << false << "13/45/2026" << QDate() << -1;
     QTest::newRow(qPrintable(name + " German impossible"))
-        << name << true << "31.02.2027" << QDate();
+        << name << true << "31.02.2027" << QDate() << -1;
+    // Typed after a click into the date, wherever the cursor landed.
+    for (int at : {10, 50, 95}) {
+      const QString where = QStringLiteral(" after a click at %1%").arg(at);
+      QTest::newRow(qPrintable(name + " U.S." + where))
+          << name << false << "01/02/2027" << QDate(2027, 1, 2) << at;
+      QTest::newRow(qPrintable(name + " German" + where))
+          << name << true << "01.02.2027" << QDate(2027, 2, 1) << at;
+    }
+    QTest::newRow(qPrintable(name + " U.S. impossible after a click"))
+        << name << false << "02/30/2027" << QDate() << 50;
   }
 }
 
@@ -662,6 +743,7 @@ void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate() {
   QFETCH(bool, german);
   QFETCH(QString, typed);
   QFETCH(QDate, expected);
+  QFETCH(int, clickedAt);
   if (german) {
     // The window takes its date pattern when it is built.
     form_.reset();
@@ -683,8 +765,18 @@ void LoanCalcShowFormTest::typedDateBecomesExactlyThatDate() {
   const int messages = boxes_->Messages().size();
 
   auto* edit = Find<QDateEdit>(field.toLatin1().constData());
-  edit->setFocus();
-  edit->selectAll();
+  if (clickedAt < 0) {
+    edit->setFocus();
+    edit->selectAll();
+  } else {
+    auto* text = edit->findChild<QLineEdit*>();
+    const QRect inside = text->contentsRect();
+    QTest::mouseClick(
+        text, Qt::LeftButton, {},
+        QPoint(inside.left() + inside.width() * clickedAt / 100, inside.center().y()));
+    QVERIFY(edit->hasFocus());
+    QVERIFY(!text->hasSelectedText());
+  }
   QTest::keyClicks(edit, typed);
   QTest::keyClick(edit, Qt::Key_Tab);
 

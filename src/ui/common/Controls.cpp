@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/common/DateEdit.h"
 #include "ui/common/Images.h"
@@ -108,10 +110,69 @@ void SelectName(QComboBox* list, const std::string& name) {
   if (list->currentIndex() != index) list->setCurrentIndex(index);
 }
 
+namespace {
+// The text colours of a field are made for its background: the base of an
+// edit or list, the window behind a label.
+QPalette::ColorRole BackgroundOf(QPalette::ColorRole text) {
+  switch (text) {
+    case QPalette::Text:
+      return QPalette::Base;
+    case QPalette::ButtonText:
+      return QPalette::Button;
+    case QPalette::HighlightedText:
+      return QPalette::Highlight;
+    case QPalette::ToolTipText:
+      return QPalette::ToolTipBase;
+    default:
+      return QPalette::Window;
+  }
+}
+
+double RelativeLuminance(const QColor& color) {
+  auto channel = [](double value) {
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = color.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+         0.0722 * channel(rgb.blueF());
+}
+
+constexpr double kReadableContrast = 4.5;
+constexpr double kSignalContrast = 3.0;
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& color, const QColor& background) {
+  const double contrast = ContrastRatio(color, background);
+  if (contrast >= kReadableContrast) return color;
+  // The signal colours were chosen for the light button face (red 3.5:1,
+  // green 3.4:1, white on the red of a missing payment 4:1): on a light
+  // background they stay as they are where they reach the 3:1 of large
+  // text, so that red stays the red the user knows.
+  const bool dark = RelativeLuminance(background) < 0.18;
+  if (!dark && contrast >= kSignalContrast) return color;
+  // Towards white on a dark background, towards black on a light one, in
+  // small steps of lightness, so that the hue (navy, red) stays recognisable.
+  const QColor hsl = color.toHsl();
+  for (int step = 1; step <= 20; ++step) {
+    const double lightness = dark ? hsl.lightnessF() + (1.0 - hsl.lightnessF()) * step / 20.0
+                                  : hsl.lightnessF() * (20 - step) / 20.0;
+    const QColor shade = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness);
+    if (ContrastRatio(shade, background) >= kReadableContrast) return shade.toRgb();
+  }
+  return dark ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  if (widget->palette().color(role) == color) return;
+  const QColor readable = ReadableOn(color, widget->palette().color(BackgroundOf(role)));
+  if (widget->palette().color(role) == readable) return;
   QPalette palette = widget->palette();
-  palette.setColor(role, color);
+  palette.setColor(role, readable);
   widget->setPalette(palette);
 }
 

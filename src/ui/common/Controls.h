@@ -52,7 +52,19 @@ void SetDate(QDateEdit* edit, TDateTime date);
 // Selects the first item equal to the name ignoring case; none when the
 // name is not in the list.
 void SelectName(QComboBox* list, const std::string& name);
+// Sets a text colour of the widget's palette: `color` where it reads well on
+// the background the role is drawn on, else the same hue made lighter (on a
+// dark background) or darker until it does (ReadableOn).
 void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+// The contrast ratio of two colours as the Web Content Accessibility
+// Guidelines define it: (L1 + 0.05) / (L2 + 0.05) of their relative
+// luminances, from 1 (the same) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+// `color` when its contrast on `background` is at least 4.5 (normal text,
+// level AA), else the nearest lighter or darker shade of it that has; on a
+// light background a colour of at least 3:1 is kept as designed.
+QColor ReadableOn(const QColor& color, const QColor& background);
 void SetEnabled(QWidget* widget, bool enabled);
 
 // Fills a drop-down list without a change signal and sizes it to its

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <utility>
 
 #include "common/Dates.h"
 #include "ui/common/MessageBoxes.h"
@@ -25,6 +26,19 @@ TDateEdit::TDateEdit(QWidget* parent) : QDateEdit(parent) {
   // whole, instead.
   disconnect(lineEdit(), SIGNAL(cursorPositionChanged(int, int)), this,
              SLOT(_q_editorCursorPositionChanged(int, int)));
+  // Without that slot a click leaves the cursor in a whole date, where no
+  // typed digit fits: the clicks are watched to let typing replace it.
+  lineEdit()->installEventFilter(this);
+}
+
+bool TDateEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+    // A click that selects nothing puts the cursor somewhere in the date;
+    // the next typed character starts a new date over the whole text, as
+    // the user means when typing a date after clicking into the field.
+    replaceOnTyping_ = !lineEdit()->hasSelectedText();
+  }
+  return QDateEdit::eventFilter(watched, event);
 }
 
 TDateEdit::TextState TDateEdit::Read(const QString& text, const QString& pattern, QDate* date) {
@@ -92,6 +106,9 @@ QDateTime TDateEdit::dateTimeFromText(const QString& text) const {
 
 void TDateEdit::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  // Only the first key after a click replaces the date; any key (an arrow
+  // that moves the cursor, say) turns it back into editing in place.
+  const bool replace = std::exchange(replaceOnTyping_, false);
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !AcceptTypedText()) {
     event->accept();
     return;
@@ -100,6 +117,7 @@ void TDateEdit::keyPressEvent(QKeyEvent* event) {
       !(event->modifiers() & commands)) {
     // Straight into the text: the section logic of Qt's date editor would
     // move between sections and correct the typing into another date.
+    if (replace && !lineEdit()->hasSelectedText()) lineEdit()->selectAll();
     QAbstractSpinBox::keyPressEvent(event);
     return;
   }
@@ -107,6 +125,7 @@ void TDateEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TDateEdit::focusOutEvent(QFocusEvent* event) {
+  replaceOnTyping_ = false;
   AcceptTypedText();
   QDateEdit::focusOutEvent(event);
 }

@@ -9,6 +9,8 @@
 // the user leaves the field or presses Enter: the standard error box says
 // "'13/45/2026' is not a valid date" and the field shows its last date
 // again. The calendar, the arrow keys and the mouse wheel work as usual.
+// After a click into the field, the first character typed replaces the
+// whole date, so that a date typed after a click is that date.
 #pragma once
 
 #include <QDateEdit>
@@ -36,6 +38,7 @@ class TDateEdit : public QDateEdit {
   QValidator::State validate(QString& text, int& pos) const override;
   void fixup(QString& text) const override;
   QDateTime dateTimeFromText(const QString& text) const override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   // Tab leaves the field, as in every other field of a window (Qt's date
@@ -46,6 +49,9 @@ class TDateEdit : public QDateEdit {
   // False after refusing a text that is no date (message shown, last date
   // back in the field).
   bool AcceptTypedText();
+
+  // Set by a click that selects nothing (see eventFilter).
+  bool replaceOnTyping_ = false;
 };
 
 }  // namespace ozmira

@@ -1,6 +1,9 @@
 #include "ui/common/MessageBoxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QWidget>
 #include <utility>
 
@@ -9,6 +12,9 @@
 namespace ozmira {
 
 namespace {
+// The icon and the buttons of a title bar, and a margin.
+constexpr int kTitleButtonRoom = 120;
+
 AskUserHook& CurrentHook() {
   static AskUserHook hook;
   return hook;
@@ -36,6 +42,17 @@ TModalResult ShowMessageBox(const QString& message, TMsgDlgType kind, TMsgDlgBut
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
   QMessageBox box(IconOf(kind), QApplication::applicationName(), text, buttons,
                   QApplication::activeWindow());
+  // A short message made a box narrower than its title, which the window
+  // manager then clipped ("Ozmira Prof... nal Edition"): the box is kept as
+  // wide as its title in a bold title-bar font, with room for the title
+  // bar's buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleButtonRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   // The Help button opens the topic; the question stays until it is
   // answered with another button.
   for (;;) {
