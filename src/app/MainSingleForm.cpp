@@ -61,6 +61,15 @@ QString FromFileName(const std::string& fileName) {
 TMainSingleForm::TMainSingleForm(QWidget* parent)
     : TLoanCalcShowForm(parent), dialogs_(std::make_unique<TDocumentDialogs>(this)) {
   setObjectName(QStringLiteral("MainForm"));
+  // Before the first document: every document is observed from its start.
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
+  recoverySource_.SetOnDataChanged([this](TLoanSource& source) {
+    // Also told when a loan lets go of it, as the loan goes.
+    if (source.Loan() != nullptr) ScheduleRecoveryCopy();
+  });
+  ApplyRecoveryInterval();
 
   CreateDocumentActions();
   CreateDocumentMenus();
@@ -92,6 +101,8 @@ TMainSingleForm::TMainSingleForm(QWidget* parent)
 TMainSingleForm::~TMainSingleForm() {
   // The help window belongs to the main window's time on the screen.
   CloseHelpViewer();
+  // Else the writer removes it as it goes.
+  if (keepRecoveryCopy_) recovery_.Keep();
 }
 
 void TMainSingleForm::ConnectDocumentManager() {
@@ -158,14 +169,13 @@ bool TMainSingleForm::CommitBeforeSessionEnd(const std::function<bool()>& intera
       KeepUnsavedEditsSafe();
       break;
     case SessionCommitStep::Discard:
+      DropRecoveryCopy();
       break;
   }
   if (!editsSettledForSessionEnd_) qApp->installEventFilter(this);
   editsSettledForSessionEnd_ = true;
   return true;
 }
-
-void TMainSingleForm::KeepUnsavedEditsSafe() {}
 
 bool TMainSingleForm::eventFilter(QObject* watched, QEvent* event) {
   // The session manager ends the program with a quit event to the
@@ -208,6 +218,8 @@ QString TMainSingleForm::DocumentCaption() const {
 void TMainSingleForm::DocumentChanged() {
   setWindowTitle(DocumentCaption());
   UpdateActions();
+  // An import or a restored copy is modified without a change of the loan.
+  ScheduleRecoveryCopy();
 }
 
 TOzmiraSetupPro* TMainSingleForm::Settings() {
@@ -219,19 +231,32 @@ void TMainSingleForm::PrepareDocument(TDocWrapper&) {}
 
 void TMainSingleForm::DocManagerNewDocument() {
   auto document = std::make_unique<TDocWrapper>();
-  // A new loan starts without cents carried over, as every loaded one does.
-  document->SetAccumulateCents(false);
-  PrepareDocument(*document);
-  document->SetModified(false);
-  AttachLoan(std::move(document));
+  if (restoring_ != nullptr) {
+    document->LoadFromText(restoring_->documentText);
+  } else {
+    // A new loan starts without cents carried over, as every loaded one does.
+    document->SetAccumulateCents(false);
+  }
+  ShowDocument(std::move(document));
 }
 
 void TMainSingleForm::DocManagerOpenDocument(int handle, const std::string& fileName) {
   auto document = std::make_unique<TDocWrapper>();
   // Anything but a loan document is refused before the current one goes.
-  document->LoadFromHandle(handle, fileName);
+  // A copy being restored takes the place of its original's content; the
+  // original is open and locked all the same.
+  if (restoring_ != nullptr) {
+    document->LoadFromText(restoring_->documentText, fileName);
+  } else {
+    document->LoadFromHandle(handle, fileName);
+  }
+  ShowDocument(std::move(document));
+}
+
+void TMainSingleForm::ShowDocument(std::unique_ptr<TDocWrapper> document) {
   PrepareDocument(*document);
-  document->SetModified(false);
+  // A restored copy holds edits that no file holds.
+  document->SetModified(restoring_ != nullptr);
   AttachLoan(std::move(document));
 }
 
@@ -243,10 +268,13 @@ void TMainSingleForm::DocManagerSaveDocument(int handle, const std::string& file
 }
 
 void TMainSingleForm::DocManagerAfterNewDocument() {
+  DropRecoveryCopy();
   DocumentChanged();
 }
 
 void TMainSingleForm::DocManagerAfterOpenDocument() {
+  // The document replaced (or reverted) is let go with its copy.
+  DropRecoveryCopy();
   AddToRecentFiles();
   DocumentChanged();
   ShowLoadProblems(docManager_.FileName());
@@ -261,6 +289,8 @@ void TMainSingleForm::ShowLoadProblems(const std::string& fileName) {
 
 void TMainSingleForm::DocManagerAfterSaveDocument() {
   Document()->SetModified(false);
+  // The file holds every edit now.
+  DropRecoveryCopy();
   AddToRecentFiles();
   DocumentChanged();
 }
@@ -309,6 +339,7 @@ void TMainSingleForm::CustInfoActionExecute() {
 
 void TMainSingleForm::GenOptionsActionExecute() {
   ExecuteOptionsDialog(this);
+  ApplyRecoveryInterval();
   // The APR may be shown or hidden now.
   RefreshControls();
 }
@@ -428,9 +459,12 @@ void TMainSingleForm::closeEvent(QCloseEvent* event) {
     return;
   }
   TLoanCalcShowForm::closeEvent(event);
+  if (!event->isAccepted()) return;
   // The help window goes with the main window: left open, it would keep
   // the program running with no window of its own.
-  if (event->isAccepted()) CloseHelpViewer();
+  CloseHelpViewer();
+  // The edits were saved or let go, unless the session's end kept them.
+  if (!quittingWithTheSession_) DropRecoveryCopy();
 }
 
 }  // namespace ozmira

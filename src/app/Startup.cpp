@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "app/MainProForm.h"
+#include "app/RecoveryForm.h"
+#include "app/TerminationSignals.h"
 #include "app/ThatProduct.h"
 #include "charts/ChartsCommand.h"
 #include "common/RegionalSettings.h"
@@ -50,14 +52,28 @@ void InitializeModules() {
 // The window and what lives with it, from creation to the end of the loop.
 int RunMainWindow(const QStringList& arguments) {
   auto window = std::make_unique<TMainForm>();
+  // From here a termination signal keeps the unsaved edits and ends the
+  // program; the window (and the document's lock file) goes on the way out.
+  TerminationSignals terminations;
+  QObject::connect(&terminations, &TerminationSignals::Received, window.get(), [&](int signal) {
+    window->QuitKeepingUnsavedEdits(TerminationSignals::ExitStatusOf(signal));
+  });
   InstallChartsWindow(*window);  // before the first show, which restores the charts
-  window->OpenStartupDocument(DocumentArgument(arguments));
+  OpenStartupDocument(*window, DocumentArgument(arguments));
   StartUpdateCheck(window.get());  // ends with the window
+  // A signal met in a question of the start-up ended that question's loop
+  // only: the main loop has not begun.
+  if (const int signal = terminations.ReceivedSignal())
+    return TerminationSignals::ExitStatusOf(signal);
   window->show();
   return QApplication::exec();
 }
 
 }  // namespace
+
+void OpenStartupDocument(TMainSingleForm& window, const QString& argument) {
+  if (!OfferRecoveryCopies(window)) window.OpenStartupDocument(argument);
+}
 
 void SetApplicationIdentity() {
   QApplication::setApplicationName(QStringLiteral("Ozmira Professional Edition"));
