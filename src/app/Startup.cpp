@@ -1,7 +1,9 @@
 #include "app/Startup.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QStringList>
+
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -27,6 +29,9 @@
 namespace ozmira {
 
 namespace {
+
+// After a termination signal, the most the program takes to go.
+constexpr unsigned kLongestWayOutSeconds = 10;
 
 void InitializeModules() {
   SetTranslateHook([](const char* context, const char* sourceText) {
@@ -57,6 +62,9 @@ int RunMainWindow(const QStringList& arguments) {
   TerminationSignals terminations;
   QObject::connect(&terminations, &TerminationSignals::Received, window.get(), [&](int signal) {
     window->QuitKeepingUnsavedEdits(TerminationSignals::ExitStatusOf(signal));
+    // The edits are safe now; should the way out hang (a thread that does
+    // not end), the alarm's default action ends the program all the same.
+    ::alarm(kLongestWayOutSeconds);
   });
   InstallChartsWindow(*window);  // before the first show, which restores the charts
   OpenStartupDocument(*window, DocumentArgument(arguments));
