@@ -109,6 +109,8 @@ class TMainSingleForm : public TLoanCalcShowForm {
   void SaveRecoveryCopyAs(const RecoveryCopy& copy);
   // A termination signal: the recovery copy of unsaved edits is written
   // and kept for the next start, and every event loop ends with exitCode.
+  // From then on no message box is shown: each goes to standard error and
+  // is answered Cancel.
   // The document's file and its lock file go with the window.
   void QuitKeepingUnsavedEdits(int exitCode);
   // The recovery file of this window's document while there is one.

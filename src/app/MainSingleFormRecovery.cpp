@@ -87,6 +87,13 @@ void TMainSingleForm::KeepUnsavedEditsSafe() {
 }
 
 void TMainSingleForm::QuitKeepingUnsavedEdits(int exitCode) {
+  // Nobody answers a question any more: a box on the way out (a command
+  // that a dialog's end lets go on, an error of the end) would wait for
+  // ever once the loops are told to end. It goes to standard error.
+  SetAskUserHook([](const QString& message, TMsgDlgType, TMsgDlgButtons, int) {
+    std::fprintf(stderr, "ozmira: %s\n", qPrintable(message));
+    return QMessageBox::Cancel;
+  });
   KeepUnsavedEditsSafe();
   // Every loop ends, a dialog's too; the window and its document's file
   // (and lock file) go when the program's run ends.
