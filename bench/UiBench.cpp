@@ -3,7 +3,9 @@
 // main window over its loan document (BM_MainWindowKeystroke), through the
 // write, the solve for the payment and the APR, the refresh of every
 // control, and the repaint of the window and (schedule:1) of the visible
-// rows of the open schedule window.
+// rows of the open schedule window. The main window runs with recovery
+// copies on (recovery:1, the default interval: each keystroke restarts the
+// copy's timer, whose write recovery_bench times) or off (recovery:0).
 //
 // Beside every timed keystroke the same write and solve run on a twin loan
 // that no window observes (the engine's own keystroke, as CalculatorBench
@@ -18,6 +20,8 @@
 //   grid_paints   repaints of the schedule grid (1: the rows were redrawn)
 //   window_passes, engine_passes  amortization passes of the loan and its
 //                 APR: equal, so both sides did the same engine work
+//   copies        1 when the recovery copy was written by the end of the run
+//                 (its timer fired), 0 when the keystrokes only restarted it
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
@@ -114,23 +118,29 @@ class PaintCounter : public QObject {
 struct CalculatorWindow {
   TLoanCalcShowForm form;
   explicit CalculatorWindow(int noPmts) { form.AttachLoan(NewLoan(noPmts)); }
+  int Copies() const { return 0; }
 };
 
 struct MainWindow {
   QTemporaryDir home;
   std::unique_ptr<TMainForm> window;
-  explicit MainWindow(int noPmts) {
+  MainWindow(int noPmts, bool recovery) {
     qputenv("OZMIRA_REGISTRY", home.filePath(QStringLiteral("registry.sqlite3")).toUtf8());
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_STATE_HOME", home.filePath(QStringLiteral("state")).toUtf8());
     SetApplicationIdentity();
     InitializeProductModule();
     SetAskUserHook(
         [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return QMessageBox::No; });
+    auto* settings = dynamic_cast<TOzmiraSetupPro*>(ApplicationProduct()->Settings());
+    settings->SetRecoveryInterval(recovery ? TOzmiraSetupStd::kDefaultRecoveryInterval : 0);
     window = std::make_unique<TMainForm>();
     window->AttachLoan(NewLoan<TDocWrapper>(noPmts));
   }
+  // Every copy lands in the state folder under a name of its own.
+  int Copies() const { return window->RecoveryFileName().empty() ? 0 : 1; }
   ~MainWindow() {
     window.reset();
     SetAskUserHook({});
@@ -145,13 +155,13 @@ TLoanCalcShowForm& FormOf(MainWindow& window) {
   return *window.window;
 }
 
-template <class Window>
-void Keystroke(benchmark::State& state) {
+template <class Window, class... Options>
+void Keystroke(benchmark::State& state, Options... options) {
   ScopedRegionalSettings us(RegionalSettings::UnitedStates());
   const ErrorDisplayHook previous = SetErrorDisplayHook([](const std::string&, int) {});
   const int noPmts = static_cast<int>(state.range(0));
 
-  Window window(noPmts);
+  Window window(noPmts, options...);
   TLoanCalcShowForm& form = FormOf(window);
   form.show();
   form.SetScheduleVisible(state.range(1) != 0);
@@ -200,6 +210,7 @@ void Keystroke(benchmark::State& state) {
   state.counters["window_passes"] = static_cast<double>(windowPasses) / n;
   state.counters["engine_passes"] = static_cast<double>(twinPasses) / n;
   state.counters["grid_paints"] = gridPaints.paints / n;
+  state.counters["copies"] = window.Copies();
 }
 void BM_WindowKeystroke(benchmark::State& state) {
   Keystroke<CalculatorWindow>(state);
@@ -210,11 +221,11 @@ BENCHMARK(BM_WindowKeystroke)
     ->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowKeystroke(benchmark::State& state) {
-  Keystroke<MainWindow>(state);
+  Keystroke<MainWindow>(state, state.range(2) != 0);
 }
 BENCHMARK(BM_MainWindowKeystroke)
-    ->ArgNames({"payments", "schedule"})
-    ->ArgsProduct({{360, 4095}, {0, 1}})
+    ->ArgNames({"payments", "schedule", "recovery"})
+    ->ArgsProduct({{360, 4095}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The refresh alone, with nothing to change: what every notification costs

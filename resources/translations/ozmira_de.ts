@@ -503,6 +503,29 @@
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>keine Wiederherstellungskopie</translation>
+    </message>
+    <message>
+        <source>a line of its header does not read</source>
+        <translation>eine Zeile ihres Kopfes ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>it is incomplete</source>
+        <translation>sie ist unvollständig</translation>
+    </message>
+    <message>
+        <source>its content is damaged</source>
+        <translation>ihr Inhalt ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <translation>ihr Kopf ist beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>RegistryStore</name>
     <message>
         <source>The settings file %s cannot be written: %s</source>
@@ -1465,6 +1488,26 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <source>The number of coupons per page must be at least 1.</source>
         <translation>Die Anzahl der Zahlscheine pro Seite muss mindestens 1 sein.</translation>
     </message>
+    <message>
+        <source>Recovery copies</source>
+        <translation>Wiederherstellungskopien</translation>
+    </message>
+    <message>
+        <source>A few seconds after your last change, the changes not yet saved are kept in a recovery copy. Should the program end without saving them, the next start offers them back. Off keeps no recovery copies.</source>
+        <translation>Einige Sekunden nach Ihrer letzten Änderung werden die noch nicht gespeicherten Änderungen in einer Wiederherstellungskopie aufbewahrt. Endet das Programm, ohne sie zu speichern, bietet der nächste Start sie wieder an. Aus bewahrt keine Wiederherstellungskopien auf.</translation>
+    </message>
+    <message>
+        <source>&amp;Write a recovery copy after</source>
+        <translation>Wiederherstellungskopie &amp;schreiben nach</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> Sekunden</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TGenOptStdForm</name>
@@ -1943,6 +1986,12 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <source>E&amp;xport</source>
         <translation>E&amp;xportieren</translation>
     </message>
+    <message>
+        <source>The recovery copy of your unsaved changes could not be written:
+%1</source>
+        <translation>Die Wiederherstellungskopie Ihrer nicht gespeicherten Änderungen konnte nicht geschrieben werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TPmtScheduleForm</name>
@@ -1984,6 +2033,77 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source># UNDEF #</source>
         <translation># UNDEF #</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::TRecoveryForm</name>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Nicht gespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 ended before the changes of these loans were saved; they were kept in recovery copies. Restore a copy to go on working with it, save it under a name of its own, or discard it. What you leave here is offered again at the next start.</source>
+        <translation>%1 wurde beendet, bevor die Änderungen dieser Darlehen gespeichert waren; sie wurden in Wiederherstellungskopien aufbewahrt. Stellen Sie eine Kopie wieder her, um mit ihr weiterzuarbeiten, speichern Sie sie unter einem eigenen Namen oder verwerfen Sie sie. Was Sie hier lassen, wird beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Borrower</source>
+        <translation>Darlehensnehmer</translation>
+    </message>
+    <message>
+        <source>Original file</source>
+        <translation>Originaldatei</translation>
+    </message>
+    <message>
+        <source>Copy made</source>
+        <translation>Kopie erstellt</translation>
+    </message>
+    <message>
+        <source>Original since the copy</source>
+        <translation>Original seit der Kopie</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>These recovery files could not be read. They were set aside under these names, and nothing was deleted:</source>
+        <translation>Diese Wiederherstellungsdateien konnten nicht gelesen werden. Sie wurden unter diesen Namen beiseitegelegt, gelöscht wurde nichts:</translation>
+    </message>
+    <message>
+        <source>No longer there</source>
+        <translation>Nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1 changed after this copy was made. Restore the copy all the same? Saving it replaces what the file holds now.</source>
+        <translation>%1 wurde geändert, nachdem diese Kopie erstellt wurde. Die Kopie trotzdem wiederherstellen? Beim Speichern wird der jetzige Inhalt der Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>Discard the recovery copy of %1? The changes it holds are lost.</source>
+        <translation>Die Wiederherstellungskopie von %1 verwerfen? Die Änderungen darin gehen verloren.</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,29 @@
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>ce n'est pas une copie de récupération</translation>
+    </message>
+    <message>
+        <source>a line of its header does not read</source>
+        <translation>une ligne de son en-tête est illisible</translation>
+    </message>
+    <message>
+        <source>it is incomplete</source>
+        <translation>elle est incomplète</translation>
+    </message>
+    <message>
+        <source>its content is damaged</source>
+        <translation>son contenu est endommagé</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <translation>son en-tête est endommagé</translation>
+    </message>
+</context>
+<context>
     <name>RegistryStore</name>
     <message>
         <source>The settings file %s cannot be written: %s</source>
@@ -1465,6 +1488,26 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <source>The number of coupons per page must be at least 1.</source>
         <translation>Le nombre de coupons par page doit être d&apos;au moins 1.</translation>
     </message>
+    <message>
+        <source>Recovery copies</source>
+        <translation>Copies de récupération</translation>
+    </message>
+    <message>
+        <source>A few seconds after your last change, the changes not yet saved are kept in a recovery copy. Should the program end without saving them, the next start offers them back. Off keeps no recovery copies.</source>
+        <translation>Quelques secondes après votre dernière modification, les modifications non encore enregistrées sont conservées dans une copie de récupération. Si le programme se termine sans les enregistrer, le démarrage suivant vous les propose à nouveau. Désactivé ne conserve aucune copie de récupération.</translation>
+    </message>
+    <message>
+        <source>&amp;Write a recovery copy after</source>
+        <translation>É&amp;crire une copie de récupération après</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> secondes</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TGenOptStdForm</name>
@@ -1943,6 +1986,12 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <source>E&amp;xport</source>
         <translation>E&amp;xporter</translation>
     </message>
+    <message>
+        <source>The recovery copy of your unsaved changes could not be written:
+%1</source>
+        <translation>La copie de récupération de vos modifications non enregistrées n'a pas pu être écrite :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TPmtScheduleForm</name>
@@ -1984,6 +2033,77 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source># UNDEF #</source>
         <translation># INDÉF #</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::TRecoveryForm</name>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Récupérer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 ended before the changes of these loans were saved; they were kept in recovery copies. Restore a copy to go on working with it, save it under a name of its own, or discard it. What you leave here is offered again at the next start.</source>
+        <translation>%1 s'est terminé avant que les modifications de ces prêts soient enregistrées ; elles ont été conservées dans des copies de récupération. Restaurez une copie pour continuer à travailler avec elle, enregistrez-la sous un nom à elle ou supprimez-la. Ce que vous laissez ici vous sera proposé à nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Borrower</source>
+        <translation>Emprunteur</translation>
+    </message>
+    <message>
+        <source>Original file</source>
+        <translation>Fichier d'origine</translation>
+    </message>
+    <message>
+        <source>Copy made</source>
+        <translation>Copie faite le</translation>
+    </message>
+    <message>
+        <source>Original since the copy</source>
+        <translation>Original depuis la copie</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>These recovery files could not be read. They were set aside under these names, and nothing was deleted:</source>
+        <translation>Ces fichiers de récupération n'ont pas pu être lus. Ils ont été mis de côté sous ces noms, et rien n'a été effacé :</translation>
+    </message>
+    <message>
+        <source>No longer there</source>
+        <translation>N'existe plus</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Inchangé</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1 changed after this copy was made. Restore the copy all the same? Saving it replaces what the file holds now.</source>
+        <translation>%1 a été modifié après la création de cette copie. Restaurer la copie quand même ? L'enregistrer remplacera le contenu actuel du fichier.</translation>
+    </message>
+    <message>
+        <source>Discard the recovery copy of %1? The changes it holds are lost.</source>
+        <translation>Supprimer la copie de récupération de %1 ? Les modifications qu'elle contient seront perdues.</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,15 @@ QString FromFileName(const std::string& fileName) {
 TMainSingleForm::TMainSingleForm(QWidget* parent)
     : TLoanCalcShowForm(parent), dialogs_(std::make_unique<TDocumentDialogs>(this)) {
   setObjectName(QStringLiteral("MainForm"));
+  // Before the first document: every document is observed from its start.
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
+  recoverySource_.SetOnDataChanged([this](TLoanSource& source) {
+    // Also told when a loan lets go of it, as the loan goes.
+    if (source.Loan() != nullptr) ScheduleRecoveryCopy();
+  });
+  ApplyRecoveryInterval();
 
   CreateDocumentActions();
   CreateDocumentMenus();
@@ -89,6 +98,8 @@ TMainSingleForm::TMainSingleForm(QWidget* parent)
 TMainSingleForm::~TMainSingleForm() {
   // The help window belongs to the main window's time on the screen.
   CloseHelpViewer();
+  // Else the writer removes it as it goes.
+  if (keepRecoveryCopy_) recovery_.Keep();
 }
 
 void TMainSingleForm::ConnectDocumentManager() {
@@ -156,14 +167,13 @@ bool TMainSingleForm::CommitBeforeSessionEnd(const std::function<bool()>& intera
       KeepUnsavedEditsSafe();
       break;
     case SessionCommitStep::Discard:
+      DropRecoveryCopy();
       break;
   }
   if (!editsSettledForSessionEnd_) qApp->installEventFilter(this);
   editsSettledForSessionEnd_ = true;
   return true;
 }
-
-void TMainSingleForm::KeepUnsavedEditsSafe() {}
 
 bool TMainSingleForm::eventFilter(QObject* watched, QEvent* event) {
   // The session manager ends the program with a quit event to the
@@ -212,6 +222,8 @@ void TMainSingleForm::DocumentChanged() {
   setWindowTitle(DocumentCaption());
   ShowModified();
   UpdateActions();
+  // An import or a restored copy is modified without a change of the loan.
+  ScheduleRecoveryCopy();
 }
 
 void TMainSingleForm::ShowModified() {
@@ -228,19 +240,32 @@ void TMainSingleForm::PrepareDocument(TDocWrapper&) {}
 
 void TMainSingleForm::DocManagerNewDocument() {
   auto document = std::make_unique<TDocWrapper>();
-  // A new loan starts without cents carried over, as every loaded one does.
-  document->SetAccumulateCents(false);
-  PrepareDocument(*document);
-  document->SetModified(false);
-  AttachLoan(std::move(document));
+  if (restoring_ != nullptr) {
+    document->LoadFromText(restoring_->documentText);
+  } else {
+    // A new loan starts without cents carried over, as every loaded one does.
+    document->SetAccumulateCents(false);
+  }
+  ShowDocument(std::move(document));
 }
 
 void TMainSingleForm::DocManagerOpenDocument(int handle, const std::string& fileName) {
   auto document = std::make_unique<TDocWrapper>();
   // Anything but a loan document is refused before the current one goes.
-  document->LoadFromHandle(handle, fileName);
+  // A copy being restored takes the place of its original's content; the
+  // original is open and locked all the same.
+  if (restoring_ != nullptr) {
+    document->LoadFromText(restoring_->documentText, fileName);
+  } else {
+    document->LoadFromHandle(handle, fileName);
+  }
+  ShowDocument(std::move(document));
+}
+
+void TMainSingleForm::ShowDocument(std::unique_ptr<TDocWrapper> document) {
   PrepareDocument(*document);
-  document->SetModified(false);
+  // A restored copy holds edits that no file holds.
+  document->SetModified(restoring_ != nullptr);
   AttachLoan(std::move(document));
 }
 
@@ -252,10 +277,13 @@ void TMainSingleForm::DocManagerSaveDocument(int handle, const std::string& file
 }
 
 void TMainSingleForm::DocManagerAfterNewDocument() {
+  DropRecoveryCopy();
   DocumentChanged();
 }
 
 void TMainSingleForm::DocManagerAfterOpenDocument() {
+  // The document replaced (or reverted) is let go with its copy.
+  DropRecoveryCopy();
   AddToRecentFiles();
   DocumentChanged();
   ShowLoadProblems(docManager_.FileName());
@@ -270,6 +298,8 @@ void TMainSingleForm::ShowLoadProblems(const std::string& fileName) {
 
 void TMainSingleForm::DocManagerAfterSaveDocument() {
   Document()->SetModified(false);
+  // The file holds every edit now.
+  DropRecoveryCopy();
   AddToRecentFiles();
   DocumentChanged();
 }
@@ -318,6 +348,7 @@ void TMainSingleForm::CustInfoActionExecute() {
 
 void TMainSingleForm::GenOptionsActionExecute() {
   ExecuteOptionsDialog(this);
+  ApplyRecoveryInterval();
   // The APR may be shown or hidden now.
   RefreshControls();
 }
@@ -439,9 +470,12 @@ void TMainSingleForm::closeEvent(QCloseEvent* event) {
     return;
   }
   TLoanCalcShowForm::closeEvent(event);
+  if (!event->isAccepted()) return;
   // The help window goes with the main window: left open, it would keep
   // the program running with no window of its own.
-  if (event->isAccepted()) CloseHelpViewer();
+  CloseHelpViewer();
+  // The edits were saved or let go, unless the session's end kept them.
+  if (!quittingWithTheSession_) DropRecoveryCopy();
 }
 
 }  // namespace ozmira

@@ -31,17 +31,32 @@
 //                         manager allows one (Cancel cancels the logout),
 //                         else the edits are kept safe without one; then
 //                         the restart entry
+//
+// Recovery copies (MainSingleFormRecovery.cpp): while the document has
+// unsaved edits, a single-shot timer restarted by every change writes its
+// recovery copy (document/RecoveryCopy.h) the options' interval after the
+// last change, and no later than RecoveryDelay (RecoveryDelay.h) allows
+// during continuous typing; the keystroke itself only restarts the timer.
+// A save (once its file is in place), a revert, a new or opened document
+// and a close that lets the edits go remove the copy; so a clean end leaves
+// none. A termination signal (QuitKeepingUnsavedEdits) and a logout that
+// may not ask (KeepUnsavedEditsSafe) write it at once and leave it for the
+// next start, whose recovery window (RecoveryForm.h) offers it back.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "document/DocManager.h"
+#include "document/RecoveryCopy.h"
+#include "engine/LoanSource.h"
 #include "ui/LoanCalcShowForm.h"
 
 class QCloseEvent;
+class QTimer;
 
 namespace ozmira {
 
@@ -77,6 +92,29 @@ class TMainSingleForm : public TLoanCalcShowForm {
   // session must not end: the user chose Cancel, or the save failed or its
   // dialog was cancelled.
   bool CommitBeforeSessionEnd(const std::function<bool()>& interactionAllowed);
+
+  // ---- Recovery copies ------------------------------------------------------------
+
+  // A copy that an earlier run left behind becomes the document, with its
+  // unsaved edits: attached to its original file through the document
+  // manager (the original is opened and locked as Open does, its content
+  // replaced by the copy's), or untitled when it had none or the original
+  // is no longer there. Once it is up, its own recovery copy is written and
+  // the old one removed. The save-changes question comes first, as for
+  // Open; a failure leaves the window and the old copy as they were.
+  void RestoreRecoveryCopy(const RecoveryCopy& copy);
+  // The save dialog, then the copy's loan written to the chosen file as
+  // Save As writes a document; the old copy is removed once the file is in
+  // place. Cancel raises EAbort.
+  void SaveRecoveryCopyAs(const RecoveryCopy& copy);
+  // A termination signal: the recovery copy of unsaved edits is written
+  // and kept for the next start, and every event loop ends with exitCode.
+  // From then on no message box is shown: each goes to standard error and
+  // is answered Cancel.
+  // The document's file and its lock file go with the window.
+  void QuitKeepingUnsavedEdits(int exitCode);
+  // The recovery file of this window's document while there is one.
+  const std::string& RecoveryFileName() const { return recovery_.FileName(); }
 
  protected:
   // ---- The document manager's events ---------------------------------------
@@ -125,12 +163,18 @@ class TMainSingleForm : public TLoanCalcShowForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Keeps the unsaved edits safe without asking anybody: the session ends
-  // and no question may be shown. The recovery copy that is to hold them
-  // does not exist yet, so for now this does nothing and the edits end
-  // with the session.
+  // (or a signal ends the program) and no question may be shown. Writes the
+  // recovery copy of a modified document at once and keeps it when the
+  // window goes; a failure is told on standard error only, and an earlier
+  // copy is kept then. Nothing while recovery copies are off.
   virtual void KeepUnsavedEditsSafe();
+  void LoanAttached() override;
+  // The options' recovery interval, again after the options dialog; off
+  // removes the copy.
+  void ApplyRecoveryInterval();
 
-  // The caption, and the actions that depend on the document.
+  // The caption, the actions that depend on the document, and its recovery
+  // copy's timer when it has unsaved edits.
   void DocumentChanged();
   // The title's modified mark follows the document's Modified.
   void ShowModified();
@@ -165,6 +209,17 @@ class TMainSingleForm : public TLoanCalcShowForm {
   QWidget* CreateNameRow();
   void RetranslateOwnTexts();
   void ConnectDocumentManager();
+  // A new or opened document (a restored copy's loan while restoring_)
+  // prepared and made current.
+  void ShowDocument(std::unique_ptr<TDocWrapper> document);
+
+  // A change of a modified document (re)starts the timer.
+  void ScheduleRecoveryCopy();
+  // The timer's step: the copy of the document as it stands now. A failure
+  // is told once until a write succeeds again.
+  void WriteRecoveryCopy();
+  // No unsaved edits left to keep, or no copies wanted: timer and copy go.
+  void DropRecoveryCopy();
 
   void RecentFileActionExecute(int tag);
   void ExportActionExecute();
@@ -197,6 +252,20 @@ class TMainSingleForm : public TLoanCalcShowForm {
   // asks.
   bool editsSettledForSessionEnd_ = false;
   bool quittingWithTheSession_ = false;
+
+  RecoveryWriter recovery_;
+  // Observes every document the window shows, hidden or not.
+  TLoanSource recoverySource_;
+  QTimer* recoveryTimer_ = nullptr;
+  // Runs from the first change that no copy holds yet.
+  QElapsedTimer recoveryPending_;
+  // 0: no recovery copies.
+  int recoveryIntervalMs_ = 0;
+  // The copy outlives the window: the program ends without a question.
+  bool keepRecoveryCopy_ = false;
+  bool recoveryFailureTold_ = false;
+  // The copy being restored, while the document manager opens it.
+  const RecoveryCopy* restoring_ = nullptr;
 };
 
 }  // namespace ozmira

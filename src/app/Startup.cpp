@@ -1,12 +1,16 @@
 #include "app/Startup.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QStringList>
+
 #include <csignal>
 #include <memory>
 #include <optional>
 
 #include "app/MainProForm.h"
+#include "app/RecoveryForm.h"
+#include "app/TerminationSignals.h"
 #include "app/ThatProduct.h"
 #include "charts/ChartsCommand.h"
 #include "common/RegionalSettings.h"
@@ -25,6 +29,9 @@
 namespace ozmira {
 
 namespace {
+
+// After a termination signal, the most the program takes to go.
+constexpr unsigned kLongestWayOutSeconds = 10;
 
 void InitializeModules() {
   SetTranslateHook([](const char* context, const char* sourceText) {
@@ -50,14 +57,31 @@ void InitializeModules() {
 // The window and what lives with it, from creation to the end of the loop.
 int RunMainWindow(const QStringList& arguments) {
   auto window = std::make_unique<TMainForm>();
+  // From here a termination signal keeps the unsaved edits and ends the
+  // program; the window (and the document's lock file) goes on the way out.
+  TerminationSignals terminations;
+  QObject::connect(&terminations, &TerminationSignals::Received, window.get(), [&](int signal) {
+    window->QuitKeepingUnsavedEdits(TerminationSignals::ExitStatusOf(signal));
+    // The edits are safe now; should the way out hang (a thread that does
+    // not end), the alarm's default action ends the program all the same.
+    ::alarm(kLongestWayOutSeconds);
+  });
   InstallChartsWindow(*window);  // before the first show, which restores the charts
-  window->OpenStartupDocument(DocumentArgument(arguments));
+  OpenStartupDocument(*window, DocumentArgument(arguments));
   StartUpdateCheck(window.get());  // ends with the window
+  // A signal met in a question of the start-up ended that question's loop
+  // only: the main loop has not begun.
+  if (const int signal = terminations.ReceivedSignal())
+    return TerminationSignals::ExitStatusOf(signal);
   window->show();
   return QApplication::exec();
 }
 
 }  // namespace
+
+void OpenStartupDocument(TMainSingleForm& window, const QString& argument) {
+  if (!OfferRecoveryCopies(window)) window.OpenStartupDocument(argument);
+}
 
 void SetApplicationIdentity() {
   QApplication::setApplicationName(QStringLiteral("Ozmira Professional Edition"));

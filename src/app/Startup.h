@@ -6,8 +6,12 @@
 //      settings (ThatProduct.h);
 //   2. the application's title "Ozmira Professional Edition" and its help
 //      file, the about box, the help viewer;
-//   3. the main window (TMainForm): its placement, recent files and the
-//      start-up document; the daily update check starts with it;
+//   3. the main window (TMainForm): its placement, recent files, the
+//      termination signals (TerminationSignals.h: SIGTERM, SIGHUP and SIGINT
+//      keep the unsaved edits in a recovery copy and end the program with
+//      128 + the signal's number), the recovery window when earlier runs
+//      left recovery copies, and the start-up document; the daily update
+//      check starts with it;
 //   4. the window is shown (first-run prompt, What's New) and the event
 //      loop runs until the window closes after its save-changes question.
 //
@@ -19,8 +23,11 @@
 #include <QStringList>
 
 class QApplication;
+class QString;
 
 namespace ozmira {
+
+class TMainSingleForm;
 
 // The program's run over an application object created by main, with the
 // program's arguments (ProgramArguments of ui/platform/CommandLine.h: what
@@ -32,5 +39,10 @@ int RunApplication(QApplication& application, const QStringList& arguments);
 // message box and file filter carries it), its organization, and the
 // desktop entry and icon its windows are matched to.
 void SetApplicationIdentity();
+
+// The recovery window first when earlier runs left recovery copies
+// (RecoveryForm.h); unless a copy was restored, the window's start-up
+// document (TMainSingleForm::OpenStartupDocument).
+void OpenStartupDocument(TMainSingleForm& window, const QString& argument);
 
 }  // namespace ozmira

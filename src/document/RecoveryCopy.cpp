@@ -15,6 +15,7 @@
 #include <map>
 
 #include "common/Exceptions.h"
+#include "common/Translate.h"
 #include "document/FileContent.h"
 
 namespace ozmira {
@@ -192,29 +193,33 @@ std::string RecoveryText(const RecoveryCopy& copy) {
 
 std::string ParseRecoveryText(std::string_view bytes, RecoveryCopy& copy) {
   const size_t end = bytes.find("\r\n\r\n");
-  if (!bytes.starts_with(kMagic) || end == std::string_view::npos) return "not a recovery copy";
+  if (!bytes.starts_with(kMagic) || end == std::string_view::npos)
+    return translate("RecoveryCopy", "not a recovery copy");
   std::map<std::string, std::string, std::less<>> header;
   for (size_t at = kMagic.size() + 2; at < end + 2;) {
     const size_t lineEnd = bytes.find("\r\n", at);
     const std::string_view line = bytes.substr(at, lineEnd - at);
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return "a line of its header does not read";
+    if (equals == std::string_view::npos)
+      return translate("RecoveryCopy", "a line of its header does not read");
     header.emplace(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
     at = lineEnd + 2;
   }
   const std::string_view body = bytes.substr(end + 4);
   const auto length = ParseInteger(header["Length"]);
-  if (!length || static_cast<std::uint64_t>(*length) != body.size()) return "it is incomplete";
-  if (header["Checksum"] != Hex(Fnv1a(body))) return "its content is damaged";
+  if (!length || static_cast<std::uint64_t>(*length) != body.size())
+    return translate("RecoveryCopy", "it is incomplete");
+  if (header["Checksum"] != Hex(Fnv1a(body)))
+    return translate("RecoveryCopy", "its content is damaged");
   const auto original = DecodeName(header["Original"]);
   const auto savedAt = ParseInteger(header["SavedAt"]);
-  if (!original || !savedAt) return "its header is damaged";
+  if (!original || !savedAt) return translate("RecoveryCopy", "its header is damaged");
   copy.originalPath = *original;
   copy.savedAt = *savedAt;
   copy.originalStamp.reset();
   if (header.contains("OriginalSize")) {
     copy.originalStamp = ParseStamp(header["OriginalSize"], header["OriginalTime"]);
-    if (!copy.originalStamp) return "its header is damaged";
+    if (!copy.originalStamp) return translate("RecoveryCopy", "its header is damaged");
   }
   copy.documentText = std::string(body);
   return std::string();
@@ -249,6 +254,11 @@ void RecoveryWriter::Write(std::string_view documentText, const std::string& ori
 void RecoveryWriter::Remove() {
   if (fileName_.empty()) return;
   ::unlink(fileName_.c_str());
+  held_.Reset();
+  fileName_.clear();
+}
+
+void RecoveryWriter::Keep() {
   held_.Reset();
   fileName_.clear();
 }

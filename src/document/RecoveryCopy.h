@@ -93,6 +93,12 @@ class RecoveryWriter {
   // Deletes the copy (after a save, a revert, a close that discards).
   // Never fails; the next Write starts a new one.
   void Remove();
+  // Lets the copy outlive this writer: its file is closed (and its lock
+  // released with it) but stays for the next start to offer. For a
+  // program that ends with unsaved edits it could not ask about: a
+  // termination signal, a logout that may not ask. The next Write starts a
+  // new copy.
+  void Keep();
 
   // The recovery file while there is one, else empty.
   const std::string& FileName() const { return fileName_; }

@@ -243,6 +243,15 @@ bool TOzmiraSetupStd::FiscalYearEndUnusable() {
   return dayUnusable || monthUnusable;
 }
 
+int TOzmiraSetupStd::RecoveryInterval() {
+  return ReadIntegerWithin("RecoveryInterval", kDefaultRecoveryInterval, 0,
+                           kLongestRecoveryInterval);
+}
+
+void TOzmiraSetupStd::SetRecoveryInterval(int seconds) {
+  WriteInteger("RecoveryInterval", seconds);
+}
+
 TOzmiraSetupPro::TOzmiraSetupPro(TProductInformation& product)
     : TOzmiraSetupStd(product), lateFees_(std::make_unique<TLateFeeSettings>(*this)) {}
 

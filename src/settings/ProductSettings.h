@@ -106,6 +106,14 @@ class TOzmiraSetupStd : public TProductSettings {
   // Whether the store holds a fiscal year's end that reads as the default
   // instead: the window says so once.
   bool FiscalYearEndUnusable();
+  // Seconds after the last edit of an unsaved document before its recovery
+  // copy is written, 0 for no recovery copies at all; at most
+  // kLongestRecoveryInterval. A stored value out of range or no number
+  // reads as the default, kDefaultRecoveryInterval.
+  static constexpr int kDefaultRecoveryInterval = 10;
+  static constexpr int kLongestRecoveryInterval = 3600;
+  int RecoveryInterval();
+  void SetRecoveryInterval(int seconds);
 
  private:
   // The stored integer when it lies within [minimum, maximum], else the

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,7 +64,9 @@ TGenOptProForm::TGenOptProForm(TOzmiraSetupPro& settings, QWidget* parent)
   // The fiscal year stands below the APR option.
   AdditionalLayout->insertWidget(AdditionalLayout->indexOf(gbAdditional) + 1,
                                  CreateFiscalYearGroup());
-  PutButtonsAfter(cmbMonth);
+  AdditionalLayout->insertWidget(AdditionalLayout->indexOf(gbFiscalYear) + 1,
+                                 CreateRecoveryGroup());
+  PutButtonsAfter(edRecoveryInterval);
   connect(edPhone, &QLineEdit::textChanged, this, [this] { edPhoneChange(); });
   SetTabImage(tsCoupons, QStringLiteral("COUPON"));
   RetranslateOwnTexts();
@@ -193,6 +196,27 @@ QWidget* TGenOptProForm::CreateFiscalYearGroup() {
   return gbFiscalYear;
 }
 
+QWidget* TGenOptProForm::CreateRecoveryGroup() {
+  gbRecovery = new QGroupBox(stAdditional);
+  gbRecovery->setObjectName(QStringLiteral("gbRecovery"));
+  lbRecovery = NewDescription(gbRecovery, "lbRecovery");
+  edRecoveryInterval = new QSpinBox(gbRecovery);
+  edRecoveryInterval->setObjectName(QStringLiteral("edRecoveryInterval"));
+  edRecoveryInterval->setRange(0, TOzmiraSetupStd::kLongestRecoveryInterval);
+  lbRecoveryInterval = NewLabel(gbRecovery, "lbRecoveryInterval", edRecoveryInterval);
+
+  auto* row = new QHBoxLayout;
+  row->setSpacing(6);
+  row->addWidget(lbRecoveryInterval);
+  row->addWidget(edRecoveryInterval);
+  row->addStretch(1);
+  auto* layout = new QVBoxLayout(gbRecovery);
+  layout->setSpacing(6);
+  layout->addWidget(lbRecovery);
+  layout->addLayout(row);
+  return gbRecovery;
+}
+
 void TGenOptProForm::RetranslateUi() {
   TGenOptStdForm::RetranslateUi();
   RetranslateOwnTexts();
@@ -219,6 +243,14 @@ void TGenOptProForm::RetranslateOwnTexts() {
   lbFiscalYear->setText(tr("Choose the end of the fiscal year."));
   for (std::size_t i = 0; i < kMonthNames.size(); ++i)
     cmbMonth->setItemText(static_cast<int>(i), tr(kMonthNames[i]));
+  gbRecovery->setTitle(tr("Recovery copies"));
+  lbRecovery->setText(
+      tr("A few seconds after your last change, the changes not yet saved are kept in a "
+         "recovery copy. Should the program end without saving them, the next start offers "
+         "them back. Off keeps no recovery copies."));
+  lbRecoveryInterval->setText(tr("&Write a recovery copy after"));
+  edRecoveryInterval->setSuffix(tr(" seconds"));
+  edRecoveryInterval->setSpecialValueText(tr("Off"));
 }
 
 // ---- Fill, check, save ------------------------------------------------------------------
@@ -249,6 +281,7 @@ void TGenOptProForm::FillFields() {
   // A day beyond the month's list selects no day; OK then refuses the date.
   const int day = settings_.FiscEndDay();
   cmbDay->setCurrentIndex(day >= 1 && day <= cmbDay->count() ? day - 1 : -1);
+  edRecoveryInterval->setValue(settings_.RecoveryInterval());
 }
 
 void TGenOptProForm::CheckFields() {
@@ -289,6 +322,7 @@ void TGenOptProForm::SaveFields() {
   settings_.SetCouponSpace(static_cast<double>(confirmed_.couponSpace));
   settings_.SetFiscEndDay(confirmed_.fiscEndDay);
   settings_.SetFiscEndMonth(confirmed_.fiscEndMonth);
+  settings_.SetRecoveryInterval(edRecoveryInterval->value());
   TGenOptStdForm::SaveFields();
 }
 

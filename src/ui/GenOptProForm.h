@@ -1,7 +1,8 @@
 // The options dialog of the professional edition: the standard dialog, a
 // "Coupons" page (the three notes printed on each coupon, the late-fee
 // terms, the print order and spacing of the coupon book), and the end of the
-// fiscal year on the "Additional" page.
+// fiscal year and the recovery copies' interval (seconds, "Off" for 0) on
+// the "Additional" page.
 //
 // The fiscal-year day list follows the month list: it holds the days of the
 // chosen month in a year that is not a leap year (February offers 1 to 28),
@@ -22,6 +23,7 @@
 
 class QComboBox;
 class QRadioButton;
+class QSpinBox;
 
 namespace ozmira {
 
@@ -40,7 +42,7 @@ class TGenOptProForm : public TGenOptStdForm {
   void FillFields() override;
   void CheckFields() override;
   // Notes, late fees, print order, coupons per page, spacing, fiscal-year
-  // end; then the company fields.
+  // end, recovery interval; then the company fields.
   void SaveFields() override;
   void RetranslateUi() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +65,8 @@ class TGenOptProForm : public TGenOptStdForm {
   QGroupBox* gbFiscalYear = nullptr;
   QComboBox* cmbDay = nullptr;
   QComboBox* cmbMonth = nullptr;
+  QGroupBox* gbRecovery = nullptr;
+  QSpinBox* edRecoveryInterval = nullptr;
 
  private:
   // What OK saves, once every field has converted.
@@ -81,6 +85,7 @@ class TGenOptProForm : public TGenOptStdForm {
   QWidget* CreateLateFeesGroup();
   QWidget* CreateOrderGroup();
   QWidget* CreateFiscalYearGroup();
+  QWidget* CreateRecoveryGroup();
   void RetranslateOwnTexts();
 
   void cmbMonthChange();
@@ -103,6 +108,8 @@ class TGenOptProForm : public TGenOptStdForm {
   QLabel* lbCouponSpace = nullptr;
   QLabel* lbInches = nullptr;
   QLabel* lbFiscalYear = nullptr;
+  QLabel* lbRecovery = nullptr;
+  QLabel* lbRecoveryInterval = nullptr;
 };
 
 }  // namespace ozmira

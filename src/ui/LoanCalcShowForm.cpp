@@ -292,6 +292,7 @@ void TLoanCalcShowForm::AttachLoan(std::unique_ptr<TLoanCalculator> loan) {
   for (TPmtScheduleForm* schedule : findChildren<TPmtScheduleForm*>())
     schedule->SetLoan(loan_.get());
   UpdateActions();
+  LoanAttached();
 }
 
 void TLoanCalcShowForm::ShowCalculating(bool visible) {

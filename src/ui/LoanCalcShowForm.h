@@ -70,7 +70,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   TLoanCalculator* Loan() const { return loan_.get(); }
   // Makes the loan current and takes it over; the previous loan is
   // destroyed. The loan's calculation events drive "Calculating...", and
-  // the schedule window observes the loan too.
+  // the schedule window observes the loan too. Then LoanAttached.
   void AttachLoan(std::unique_ptr<TLoanCalculator> loan);
 
   // ---- The schedule window -------------------------------------------------
@@ -118,6 +118,10 @@ class TLoanCalcShowForm : public TKSCustForm {
   // The control whose change is being written into the loan, or nullptr. A
   // derived window's refresh skips it as this window's refresh does.
   QWidget* EditedControl() const { return editedControl_; }
+
+  // A new current loan (never nullptr) is in place: a derived window points
+  // its own observers at it.
+  virtual void LoanAttached() {}
 
   // The print commands; here they do nothing, a derived window prints.
   virtual void PrintScheduleActionExecute() {}

@@ -26,6 +26,7 @@ constexpr int kNotesTopic = 6105;
 constexpr int kCouponsPerPageTopic = 6106;
 constexpr int kCouponSpaceTopic = 6107;
 constexpr int kFiscalYearTopic = 6201;
+constexpr int kRecoveryTopic = 6202;
 }  // namespace
 
 TOptionWrapper::TOptionWrapper(TOzmiraSetupPro& settings, QWidget* parent)
@@ -45,6 +46,7 @@ TOptionWrapper::TOptionWrapper(TOzmiraSetupPro& settings, QWidget* parent)
   SetHelpContextOf(edCouponSpace, kCouponSpaceTopic);
   SetHelpContextOf(cmbDay, kFiscalYearTopic);
   SetHelpContextOf(cmbMonth, kFiscalYearTopic);
+  SetHelpContextOf(gbRecovery, kRecoveryTopic);
 }
 
 void ExecuteOptionsDialog(QWidget* parent) {

@@ -25,13 +25,14 @@
 namespace ozmira::testing {
 
 // The program's product object over a settings store in a fresh folder;
-// HOME and the XDG folders point there too.
+// HOME and the XDG folders point there too (the recovery copies' too).
 class ScopedHome {
  public:
   ScopedHome()
       : registry_("OZMIRA_REGISTRY", Path("registry.sqlite3")),
         config_("XDG_CONFIG_HOME", Path("config")),
         data_("XDG_DATA_HOME", Path("data")),
+        state_("XDG_STATE_HOME", Path("state")),
         home_("HOME", Path("home")),
         regional_(RegionalSettings::UnitedStates()) {
     QDir(folder_.path()).mkpath(QStringLiteral("documents"));
@@ -56,6 +57,10 @@ class ScopedHome {
     settings.SetPhone("555-0100");
     settings.SetShowAPR(true);
   }
+  // Where the main window keeps its recovery copies.
+  QString RecoveryFolder() const {
+    return folder_.filePath(QStringLiteral("state/ozmira/recovery"));
+  }
   // A file in the documents folder.
   QString Document(const QString& name) const {
     return folder_.filePath(QStringLiteral("documents/") + name);
@@ -68,6 +73,7 @@ class ScopedHome {
   ScopedEnvironmentVariable registry_;
   ScopedEnvironmentVariable config_;
   ScopedEnvironmentVariable data_;
+  ScopedEnvironmentVariable state_;
   ScopedEnvironmentVariable home_;
   ScopedRegionalSettings regional_;
 };

@@ -27,6 +27,7 @@
 #include "common/Exceptions.h"
 #include "common/Money.h"
 #include "document/LoanDocument.h"
+#include "document/RecoveryCopy.h"
 #include "settings/ProductInformation.h"
 #include "settings/RegIniFileKS.h"
 #include "ui/CustWrapper.h"
@@ -75,10 +76,13 @@ QByteArray ReadFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The loan amount a document file holds.
-Money AmountIn(const QString& path) {
+// The loan amount a document file (or a recovery file) holds.
+Money AmountIn(const QString& path, bool recovery = false) {
+  std::string text = ReadFile(path).toStdString();
+  RecoveryCopy copy;
+  if (recovery && ParseRecoveryText(text, copy).empty()) text = copy.documentText;
   TDocWrapper loan;
-  loan.LoadFromText(ReadFile(path).toStdString());
+  loan.LoadFromText(text);
   return loan.LoanAmount();
 }
 
@@ -437,11 +441,16 @@ void MainFormTest::loggingOutWithUnsavedEdits() {
   QVERIFY(!window->Document()->Modified());
   QVERIFY_SCRIPT_DONE(boxes);
 
-  // No question allowed: kept safe, nothing written, nothing asked.
+  // No question allowed: kept safe at once in the recovery copy, the
+  // document's file untouched, nothing asked.
   Retype(Edit(*window, "edLoanAmt"), QStringLiteral("7000"));
   QVERIFY(window->CommitBeforeSessionEnd(mayNotAsk));
   QCOMPARE(window->keptSafe, 1);
   QCOMPARE(AmountIn(own), Money::FromReal(6000));
+  QVERIFY(!window->RecoveryFileName().empty());
+  QCOMPARE(AmountIn(QString::fromStdString(window->RecoveryFileName()),
+                    /*recovery=*/true),
+           Money::FromReal(7000));
   QVERIFY_SCRIPT_DONE(boxes);
 
   // An untitled document whose save dialog is cancelled keeps the session.

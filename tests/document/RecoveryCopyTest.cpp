@@ -126,6 +126,22 @@ TEST_F(RecoveryCopyTest, RemoveAndTheWritersEndLeaveNothingBehind) {
   EXPECT_TRUE(testing::fs::is_empty(Folder()));
 }
 
+TEST_F(RecoveryCopyTest, AKeptCopyOutlivesItsWriterAndIsOfferedAtOnce) {
+  std::string kept;
+  {
+    RecoveryWriter writer(Folder());
+    writer.Write(kDocument, "");
+    kept = writer.FileName();
+    writer.Keep();
+    EXPECT_EQ(writer.FileName(), "");
+  }
+  // Released with its file: no running program holds it any more.
+  const RecoveryListing listing = ListRecoveryCopies(Folder());
+  ASSERT_EQ(listing.copies.size(), 1u);
+  EXPECT_EQ(listing.copies[0].fileName, kept);
+  EXPECT_EQ(listing.copies[0].documentText, kDocument);
+}
+
 TEST_F(RecoveryCopyTest, ACopyLeftBehindIsOfferedWithItsOriginal) {
   const std::string original = PathOf("smith.ozp");
   WriteBytes(original, kDocument);

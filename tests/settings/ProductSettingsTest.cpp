@@ -67,6 +67,7 @@ TEST_F(ProductSettingsTest, AStoreWithoutSettingsGivesEveryDefaultAndCreatesNoth
   EXPECT_EQ(setup_.CouponSpace(), 0.1);
   EXPECT_EQ(setup_.FiscEndDay(), 31);
   EXPECT_EQ(setup_.FiscEndMonth(), 12);
+  EXPECT_EQ(setup_.RecoveryInterval(), 10);
   EXPECT_EQ(setup_.LateFees().Days(), 10);
   EXPECT_EQ(setup_.LateFees().Amount(), Money::FromCount(100000));
   EXPECT_EQ(setup_.LateFees().Percent(), 5);
@@ -95,10 +96,11 @@ TEST_F(ProductSettingsTest, SavedOptionsCompleteTheSetup) {
   setup_.SetCouponSpace(0.5);
   setup_.SetFiscEndDay(30);
   setup_.SetFiscEndMonth(6);
+  setup_.SetRecoveryInterval(0);
   EXPECT_FALSE(product_.IsSetupIncomplete(setup_));
   std::vector<std::string> names;
   setup_.ReadSection("Settings", names);
-  EXPECT_EQ(names.size(), 17u);
+  EXPECT_EQ(names.size(), 18u);
 
   // A second settings object (another window, another run) sees it all.
   TProductInformation product;
@@ -111,6 +113,7 @@ TEST_F(ProductSettingsTest, SavedOptionsCompleteTheSetup) {
   EXPECT_EQ(setup.CouponSpace(), 0.5);
   EXPECT_EQ(setup.FiscEndDay(), 30);
   EXPECT_EQ(setup.FiscEndMonth(), 6);
+  EXPECT_EQ(setup.RecoveryInterval(), 0);
   EXPECT_EQ(setup.LateFees().Days(), 15);
   EXPECT_EQ(Stored("", "ShowAPR"), "0");
 }
@@ -146,6 +149,22 @@ TEST_F(ProductSettingsTest, AFiscalYearEndOutOfRangeReadsAsItsDefault) {
   EXPECT_EQ(setup_.FiscEndMonth(), 2);
   EXPECT_EQ(setup_.FiscEndDay(), 15);
   EXPECT_FALSE(setup_.FiscalYearEndUnusable());
+}
+
+TEST_F(ProductSettingsTest, ARecoveryIntervalOutOfRangeReadsAsItsDefault) {
+  const struct {
+    const char* stored;  // stored as an integer unless it is no number
+    int seconds;         // as read
+  } cases[] = {{"0", 0}, {"1", 1}, {"3600", 3600}, {"3601", 10}, {"-1", 10}, {"ten", 10}};
+  TRegIniFileKS raw(kSettingsKey);
+  for (const auto& c : cases) {
+    if (std::string(c.stored) == "ten") {
+      raw.WriteString("", "RecoveryInterval", c.stored);
+    } else {
+      setup_.SetRecoveryInterval(std::stoi(c.stored));
+    }
+    EXPECT_EQ(setup_.RecoveryInterval(), c.seconds) << c.stored;
+  }
 }
 
 TEST_F(ProductSettingsTest, NameFallsBackAndNote2FollowsThePhone) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -186,16 +187,21 @@ class OptionsDialogsTest : public QObject {
     Retype(Edit(dialog, "edNote0"), "Thank you");
     Retype(Edit(dialog, "edLateDays"), "7");
     Retype(Edit(dialog, "edCouponsPerPage"), "3");
+    auto* interval = Child<QSpinBox>(dialog, "edRecoveryInterval");
+    QCOMPARE(interval->value(), 10);
+    interval->setValue(0);
+    QCOMPARE(interval->text(), "Off");
     ClickOK(dialog);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.ModalResult(), QMessageBox::Ok);
 
     // Every value of the settings key is there now, as shown or typed.
-    QCOMPARE(SettingsValues(), 17);
+    QCOMPARE(SettingsValues(), 18);
     QCOMPARE(LateFeeValues(), 3);
     QVERIFY(!product_->Product().IsSetupIncomplete(*settings_));
     QCOMPARE(settings_->City(), "Springfield");
     QCOMPARE(settings_->Note0(), "Thank you");
+    QCOMPARE(settings_->RecoveryInterval(), 0);
     QCOMPARE(settings_->LateFees().Days(), 7);
     QCOMPARE(settings_->LateFees().Amount(), Money::FromReal(12.5L));
     QCOMPARE(settings_->LateFees().Percent(), 7.25L);
@@ -376,7 +382,7 @@ class OptionsDialogsTest : public QObject {
     ClickOK(dialog);
     QCOMPARE(boxes.Messages().size(), 1);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(SettingsValues(), 17);
+    QCOMPARE(SettingsValues(), 18);
     QCOMPARE(LateFeeValues(), 3);
     QCOMPARE(settings_->Note0(), "Thank you");
     QCOMPARE(settings_->Name(), "Lender");

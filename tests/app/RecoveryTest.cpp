@@ -1,0 +1,465 @@
+// Recovery copies of unsaved edits: written by the window's timer after the
+// interval, removed by a save, a revert, a new document and a close that
+// lets the edits go; offered at the next start (restore, save as, discard);
+// and left behind by a program that a signal ends, whose edits the next
+// start restores, every typed value of them.
+#include <signal.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "AppTestSupport.h"
+#include "app/MainProForm.h"
+#include "app/RecoveryDelay.h"
+#include "app/RecoveryForm.h"
+#include "common/Dates.h"
+#include "common/Money.h"
+#include "document/LoanDocument.h"
+#include "document/RecoveryCopy.h"
+#include "ui/OptionWrapper.h"
+
+using namespace ozmira;
+using namespace ozmira::testing;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Ozmira Professional Edition");
+
+// A document of a twelve-payment loan of amount for the borrower.
+std::string LoanText(const std::string& borrower, long double amount) {
+  TDocWrapper loan;
+  InBatch(loan, [&] {
+    loan.SetContractDate(EncodeDate(2024, 1, 1));
+    loan.SetFirstDueDate(EncodeDate(2024, 2, 1));
+    loan.SetLoanAmount(Money::FromReal(amount));
+    loan.SetRate(6);
+    loan.SetNoPmts(12);
+    loan.SetWhatToCalc(sfPayment);
+    loan.Customer().SetPersonName(borrower);
+  });
+  loan.SetState(lsConstruction);
+  loan.Calculate();
+  return loan.SaveToText();
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(bytes));
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Money AmountIn(const QString& path) {
+  TDocWrapper loan;
+  loan.LoadFromText(ReadFile(path).toStdString());
+  return loan.LoanAmount();
+}
+
+// The recovery files of the folder (damaged ones set aside not counted).
+QStringList RecoveryFiles(const ScopedHome& home) {
+  QStringList files;
+  const QDir folder(home.RecoveryFolder());
+  for (const QString& name : folder.entryList({QStringLiteral("*.ozr")}, QDir::Files))
+    files << folder.filePath(name);
+  return files;
+}
+
+// The copy a recovery file holds, when it reads as a complete one.
+std::optional<RecoveryCopy> CopyIn(const QString& file) {
+  RecoveryCopy copy;
+  if (!ParseRecoveryText(ReadFile(file).toStdString(), copy).empty()) return std::nullopt;
+  return copy;
+}
+
+// The loan amount the window's recovery copy holds; none without a copy.
+std::optional<Money> CopiedAmount(const TMainSingleForm& window) {
+  if (window.RecoveryFileName().empty()) return std::nullopt;
+  const std::optional<RecoveryCopy> copy =
+      CopyIn(QString::fromStdString(window.RecoveryFileName()));
+  if (!copy) return std::nullopt;
+  TDocWrapper loan;
+  loan.LoadFromText(copy->documentText);
+  return loan.LoanAmount();
+}
+
+QAction* Action(QWidget& window, const char* name) {
+  auto* action = window.findChild<QAction*>(QLatin1String(name));
+  if (action == nullptr) qFatal("no action %s", name);
+  return action;
+}
+
+QLineEdit* Edit(QWidget& window, const char* name) {
+  auto* edit = window.findChild<QLineEdit*>(QLatin1String(name));
+  if (edit == nullptr) qFatal("no edit %s", name);
+  return edit;
+}
+
+std::unique_ptr<TMainForm> StartWindow(const QString& argument) {
+  auto window = std::make_unique<TMainForm>();
+  window->OpenStartupDocument(argument);
+  window->show();
+  QApplication::processEvents();
+  return window;
+}
+
+// A copy as a program that ended without removing it leaves it.
+void LeaveCopyBehind(const ScopedHome& home, const std::string& text, const QString& original) {
+  RecoveryWriter writer(home.RecoveryFolder().toStdString());
+  writer.Write(text, original.toStdString());
+  writer.Keep();
+}
+
+// What the recovery window lists: "document|borrower|original|since" a line.
+QStringList Lines(const QTreeWidget& list) {
+  QStringList lines;
+  for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    const QTreeWidgetItem* item = list.topLevelItem(row);
+    lines << QStringList{item->text(0), item->text(1), item->text(2), item->text(4)}.join('|');
+  }
+  return lines;
+}
+
+// Chooses the line of the recovery window whose borrower is named, and
+// clicks a button.
+void ClickFor(TRecoveryForm& form, const QString& borrower, const char* button) {
+  auto* list = form.findChild<QTreeWidget*>(QStringLiteral("lvCopies"));
+  const QList<QTreeWidgetItem*> found = list->findItems(borrower, Qt::MatchExactly, 1);
+  if (found.size() != 1) qFatal("no single line for %s", qPrintable(borrower));
+  list->setCurrentItem(found.front());
+  form.findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+}  // namespace
+
+class RecoveryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void recoveryDelay_data();
+  void recoveryDelay();
+  void aCopyFollowsTheUnsavedEditsAndGoesWithThem();
+  void turnedOffThereAreNoCopies();
+  void theStartOffersEveryCopyLeftBehind();
+  void aSignalLeavesTheEditsToTheNextStart_data();
+  void aSignalLeavesTheEditsToTheNextStart();
+  void aCleanEndLeavesNothingBehind();
+  void theProgramEndsOnSIGTERMWithItsLockFileGone();
+};
+
+void RecoveryTest::recoveryDelay_data() {
+  QTest::addColumn<int>("interval");
+  QTest::addColumn<qint64>("pending");  // since the first change no copy holds
+  QTest::addColumn<int>("delay");
+  QTest::newRow("the first change waits the interval") << 10'000 << qint64(0) << 10'000;
+  QTest::newRow("typing on restarts the interval") << 10'000 << qint64(30'000) << 10'000;
+  QTest::newRow("near the longest delay, only what is left") << 10'000 << qint64(55'000) << 5'000;
+  QTest::newRow("past it, at once") << 10'000 << qint64(70'000) << 0;
+  QTest::newRow("a longer interval is the longest delay") << 120'000 << qint64(100'000) << 20'000;
+}
+
+void RecoveryTest::recoveryDelay() {
+  QFETCH(int, interval);
+  QFETCH(qint64, pending);
+  QFETCH(int, delay);
+  QCOMPARE(RecoveryDelay(interval, pending), delay);
+}
+
+void RecoveryTest::aCopyFollowsTheUnsavedEditsAndGoesWithThem() {
+  ScopedHome home;
+  home.CompleteSetup();
+  home.Settings().SetRecoveryInterval(1);
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  MessageScript boxes;
+  auto window = StartWindow(own);
+  QVERIFY(RecoveryFiles(home).isEmpty());
+
+  // Never on the keystroke: the timer writes it, the interval after.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6000"));
+  QVERIFY(window->RecoveryFileName().empty());
+  QTRY_COMPARE_WITH_TIMEOUT(CopiedAmount(*window), Money::FromReal(6000), 5000);
+  QCOMPARE(RecoveryFiles(home), {QString::fromStdString(window->RecoveryFileName())});
+  QCOMPARE(CopyIn(RecoveryFiles(home).front())->originalPath, own.toStdString());
+  // The loan file itself is never touched.
+  QCOMPARE(AmountIn(own), Money::FromReal(5000));
+  // The next edit replaces the same copy.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6100"));
+  QTRY_COMPARE_WITH_TIMEOUT(CopiedAmount(*window), Money::FromReal(6100), 5000);
+  QCOMPARE(RecoveryFiles(home).size(), 1);
+
+  // A save removes it once the file is in place.
+  Action(*window, "SaveFileAction")->trigger();
+  QCOMPARE(AmountIn(own), Money::FromReal(6100));
+  QVERIFY(window->RecoveryFileName().empty());
+  QVERIFY(RecoveryFiles(home).isEmpty());
+
+  // So does a revert.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("7000"));
+  QTRY_VERIFY_WITH_TIMEOUT(CopiedAmount(*window).has_value(), 5000);
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  boxes.Expect(QStringLiteral("Do you want to revert to saved"), QMessageBox::Ok);
+  Action(*window, "RF1Action")->trigger();
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(6100));
+  QVERIFY(RecoveryFiles(home).isEmpty());
+
+  // And a new document that lets the edits go.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("8000"));
+  QTRY_VERIFY_WITH_TIMEOUT(CopiedAmount(*window).has_value(), 5000);
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  WhenShown<QWidget>([](QWidget& dialog) { dialog.close(); });  // the customer dialog
+  Action(*window, "NewFileAction")->trigger();
+  QVERIFY(RecoveryFiles(home).isEmpty());
+
+  // An untitled loan has a copy too, without an original; closing the
+  // window without saving removes it.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("9000"));
+  QTRY_COMPARE_WITH_TIMEOUT(CopiedAmount(*window), Money::FromReal(9000), 5000);
+  QCOMPARE(CopyIn(RecoveryFiles(home).front())->originalPath, std::string());
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  QVERIFY(window->close());
+  QVERIFY(RecoveryFiles(home).isEmpty());
+  window.reset();
+  QVERIFY(RecoveryFiles(home).isEmpty());
+  QVERIFY(!QFile::exists(home.Document(QStringLiteral("~$own.ozp"))));
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void RecoveryTest::turnedOffThereAreNoCopies() {
+  ScopedHome home;
+  home.CompleteSetup();
+  home.Settings().SetRecoveryInterval(1);
+  MessageScript boxes;
+  auto window = StartWindow(QString());
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6000"));
+  QTRY_VERIFY_WITH_TIMEOUT(!window->RecoveryFileName().empty(), 5000);
+
+  // The options show the interval; Off removes the copy at once.
+  int shown = -1;
+  WhenShown<TOptionWrapper>([&shown](TOptionWrapper& dialog) {
+    auto* interval = dialog.findChild<QSpinBox*>(QStringLiteral("edRecoveryInterval"));
+    shown = interval->value();
+    interval->setValue(0);
+    QCOMPARE(interval->text(), QStringLiteral("Off"));
+    dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  Action(*window, "GenOptionsAction")->trigger();
+  QCOMPARE(shown, 1);
+  QCOMPARE(home.Settings().RecoveryInterval(), 0);
+  QVERIFY(RecoveryFiles(home).isEmpty());
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("7000"));
+  QTest::qWait(1500);
+  QVERIFY(RecoveryFiles(home).isEmpty());
+  // Nor does a logout that may not ask keep one.
+  QVERIFY(window->CommitBeforeSessionEnd([] { return false; }));
+  QVERIFY(RecoveryFiles(home).isEmpty());
+  QVERIFY_SCRIPT_DONE(boxes);
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  window.reset();
+}
+
+void RecoveryTest::theStartOffersEveryCopyLeftBehind() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  const QString gone = home.Document(QStringLiteral("gone.ozp"));
+  const QString saved = home.Document(QStringLiteral("newcomer.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  LeaveCopyBehind(home, LoanText("Own", 6500), own);
+  LeaveCopyBehind(home, LoanText("Newcomer", 1200), QString());
+  LeaveCopyBehind(home, LoanText("Gone", 100), gone);
+  WriteFile(home.RecoveryFolder() + QStringLiteral("/bad.ozr"), "Ozmira recovery copy 1\r\nhalf");
+  // The original changed after its copy was made.
+  WriteFile(own, LoanText("Own", 5001) + "\r\n");
+  const QStringList before = RecoveryFiles(home);
+
+  MessageScript boxes;
+  auto window = std::make_unique<TMainForm>();
+  QStringList lines;
+  QString damaged;
+  WhenShown<TRecoveryForm>([&](TRecoveryForm& form) {
+    lines = Lines(*form.findChild<QTreeWidget*>(QStringLiteral("lvCopies")));
+    auto* label = form.findChild<QLabel*>(QStringLiteral("lbDamaged"));
+    if (!label->isHidden()) damaged = label->text();
+    ChooseInFileDialog(saved);
+    ClickFor(form, QStringLiteral("Newcomer"), "btnSaveAs");
+    boxes.Expect(QStringLiteral("Discard the recovery copy of gone.ozp (Gone)?"), QMessageBox::Yes);
+    ClickFor(form, QStringLiteral("Gone"), "btnDiscard");
+    boxes.Expect(own + QStringLiteral(" changed after this copy was made"), QMessageBox::Yes);
+    ClickFor(form, QStringLiteral("Own"), "btnRestore");
+  });
+  OpenStartupDocument(*window, QString());
+  window->show();
+  QVERIFY_SCRIPT_DONE(boxes);
+
+  QCOMPARE(lines, (QStringList{"own.ozp|Own|" + own + "|Changed", "Untitled|Newcomer|Untitled|",
+                               "gone.ozp|Gone|" + gone + "|No longer there"}));
+  QVERIFY2(damaged.contains(QStringLiteral("bad.ozr.damaged")), qPrintable(damaged));
+  QVERIFY(QFile::exists(home.RecoveryFolder() + QStringLiteral("/bad.ozr.damaged")));
+
+  // Restored: the copy's edits, unsaved, attached to the original, which
+  // is held as Open holds it; the original's content as it was.
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(6500));
+  QVERIFY(window->Document()->Modified());
+  QCOMPARE(window->windowTitle(), kTitle + QStringLiteral(" - own.ozp"));
+  QVERIFY(QFile::exists(home.Document(QStringLiteral("~$own.ozp"))));
+  QCOMPARE(AmountIn(own), Money::FromReal(5001));
+  // Saved as: the file holds the copy's loan.
+  QCOMPARE(AmountIn(saved), Money::FromReal(1200));
+  // Every old copy is gone; the restored edits are in the window's own.
+  const QStringList after = RecoveryFiles(home);
+  QCOMPARE(after, {QString::fromStdString(window->RecoveryFileName())});
+  QVERIFY(!before.contains(after.front()));
+  QCOMPARE(CopiedAmount(*window), Money::FromReal(6500));
+  // Held by this program, it is offered to no other start.
+  QVERIFY(ListRecoveryCopies(home.RecoveryFolder().toStdString()).copies.empty());
+
+  // Saving it removes the last copy.
+  Action(*window, "SaveFileAction")->trigger();
+  QCOMPARE(AmountIn(own), Money::FromReal(6500));
+  QVERIFY(RecoveryFiles(home).isEmpty());
+  window.reset();
+}
+
+void RecoveryTest::aSignalLeavesTheEditsToTheNextStart_data() {
+  QTest::addColumn<int>("signal");
+  QTest::newRow("kill -9") << SIGKILL;
+  QTest::newRow("SIGTERM") << SIGTERM;
+  QTest::newRow("SIGHUP") << SIGHUP;
+  QTest::newRow("SIGINT") << SIGINT;
+}
+
+void RecoveryTest::aSignalLeavesTheEditsToTheNextStart() {
+  QFETCH(int, signal);
+  ScopedHome home;
+  home.CompleteSetup();
+  home.Settings().SetRecoveryInterval(1);
+  const QString document = home.Document(QStringLiteral("typed.ozp"));
+  const QString lockFile = home.Document(QStringLiteral("~$typed.ozp"));
+  WriteFile(document, LoanText("Before", 5000));
+  const QByteArray original = ReadFile(document);
+
+  // The program, in this test's home, types into its document.
+  QProcess program;
+  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
+  program.setArguments({document});
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(
+      QStringLiteral("OZMIRA_TYPE"),
+      QStringLiteral("edCustName=Ann Example|edLoanAmt=12345|edInterestRate=7.25|edNoPmts=36"));
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start();
+  QVERIFY(program.waitForStarted());
+  QByteArray output;
+  QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("typed"), 30000);
+  // Past the interval, the copy holds the last typed value.
+  auto copied = [&]() -> std::optional<RecoveryCopy> {
+    const QStringList files = RecoveryFiles(home);
+    return files.size() == 1 ? CopyIn(files.front()) : std::nullopt;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(
+      copied() && copied()->documentText.find("NoPmts=36") != std::string::npos, 15000);
+  QVERIFY(QFile::exists(lockFile));
+
+  ::kill(static_cast<pid_t>(program.processId()), signal);
+  QVERIFY(program.waitForFinished(30000));
+  if (signal == SIGKILL) {
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+  } else {
+    // Ended by itself, its lock file released, its copy kept.
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + signal);
+    QVERIFY(!QFile::exists(lockFile));
+  }
+  QCOMPARE(RecoveryFiles(home).size(), 1);
+  QCOMPARE(ReadFile(document), original);
+
+  // The next start offers it; Restore brings back every typed value.
+  MessageScript boxes;
+  auto window = std::make_unique<TMainForm>();
+  WhenShown<TRecoveryForm>(
+      [](TRecoveryForm& form) { ClickFor(form, QStringLiteral("Ann Example"), "btnRestore"); });
+  OpenStartupDocument(*window, document);
+  window->show();
+  QApplication::processEvents();
+  QCOMPARE(Edit(*window, "edCustName")->text(), QStringLiteral("Ann Example"));
+  QCOMPARE(window->Document()->Customer().PersonName(), std::string("Ann Example"));
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(12345));
+  QCOMPARE(static_cast<double>(window->Loan()->Rate()), 7.25);
+  QCOMPARE(window->Loan()->NoPmts(), 36);
+  QCOMPARE(Edit(*window, "edLoanAmt")->text(), QStringLiteral("12345.00"));
+  QVERIFY(window->Document()->Modified());
+  QCOMPARE(window->windowTitle(), kTitle + QStringLiteral(" - typed.ozp"));
+
+  // Letting the edits go at the close leaves nothing behind.
+  boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
+  QVERIFY(window->close());
+  window.reset();
+  QVERIFY(RecoveryFiles(home).isEmpty());
+  QVERIFY(!QFile::exists(lockFile));
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void RecoveryTest::aCleanEndLeavesNothingBehind() {
+  ScopedHome home;
+  home.CompleteSetup();
+  home.Settings().SetRecoveryInterval(1);
+  const QString document = home.Document(QStringLiteral("clean.ozp"));
+  WriteFile(document, LoanText("Before", 5000));
+
+  // Typed, copied, saved and closed by the program itself.
+  QProcess program;
+  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
+  program.setArguments({document});
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("OZMIRA_TYPE"), QStringLiteral("edLoanAmt=12345"));
+  environment.insert(QStringLiteral("OZMIRA_THEN"), QStringLiteral("save-and-close"));
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start();
+  QVERIFY(program.waitForFinished(60000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 0);
+  QCOMPARE(AmountIn(document), Money::FromReal(12345));
+  QVERIFY(QDir(home.RecoveryFolder()).exists());  // a copy was written
+  QVERIFY(RecoveryFiles(home).isEmpty());
+  QVERIFY(!QFile::exists(home.Document(QStringLiteral("~$clean.ozp"))));
+}
+
+void RecoveryTest::theProgramEndsOnSIGTERMWithItsLockFileGone() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString document = home.Document(QStringLiteral("held.ozp"));
+  const QString lockFile = home.Document(QStringLiteral("~$held.ozp"));
+  WriteFile(document, LoanText("Held", 5000));
+  QProcess program;
+  program.setProgram(QStringLiteral(OZMIRA_PROGRAM));
+  program.setArguments({document});
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start();
+  QVERIFY(program.waitForStarted());
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), 30000);
+  QTest::qWait(200);  // into its loop
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  QVERIFY(program.waitForFinished(30000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 128 + SIGTERM);
+  QVERIFY(!QFile::exists(lockFile));
+  // Nothing unsaved: nothing to recover.
+  QVERIFY(RecoveryFiles(home).isEmpty());
+}
+
+QTEST_MAIN(RecoveryTest)
+#include "RecoveryTest.moc"
