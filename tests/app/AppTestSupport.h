@@ -144,6 +144,13 @@ class MessageScript {
 
 // The next file dialog takes fileName, typed as a user types it; what the
 // dialog offered is put into *offered when given.
+// The title as the desktop shows it: "[*]" marks a modified window with "*".
+inline QString ShownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  return title.replace(QStringLiteral("[*]"),
+                       window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 inline void ChooseInFileDialog(const QString& fileName, QString* offered = nullptr) {
   WhenShown<QFileDialog>([fileName, offered](QFileDialog& dialog) {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -41,13 +41,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ozmira Professional Edition");
 
-// The title as the desktop shows it: "[*]" marks a modified window with "*".
-QString ShownTitle(const QWidget& window) {
-  QString title = window.windowTitle();
-  return title.replace(QStringLiteral("[*]"),
-                       window.isWindowModified() ? QStringLiteral("*") : QString());
-}
-
 // A document of a twelve-payment loan of amount for the borrower.
 QByteArray LoanText(const std::string& borrower, long double amount) {
   TDocWrapper loan;
@@ -963,7 +956,7 @@ void MainFormTest::hostileTextsAreShownCleaned() {
   auto window = StartWindow(path);
   QVERIFY_SCRIPT_DONE(boxes);
   QCOMPARE(Edit(*window, "edCustName")->text(), QStringLiteral("Alex[31m Evil"));
-  QCOMPARE(window->windowTitle(), kTitle + " - loangnp.ozp");
+  QCOMPARE(ShownTitle(*window), kTitle + " - loangnp.ozp");
   QCOMPARE(window->Document()->Customer().PersonName(), stored);
 
   AnswerCustomerDialog(QStringLiteral("Alex[31m Evil"), QString());

@@ -312,7 +312,7 @@ void RecoveryTest::theStartOffersEveryCopyLeftBehind() {
   // is held as Open holds it; the original's content as it was.
   QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(6500));
   QVERIFY(window->Document()->Modified());
-  QCOMPARE(window->windowTitle(), kTitle + QStringLiteral(" - own.ozp"));
+  QCOMPARE(ShownTitle(*window), kTitle + QStringLiteral(" - own.ozp*"));
   QVERIFY(QFile::exists(home.Document(QStringLiteral("~$own.ozp"))));
   QCOMPARE(AmountIn(own), Money::FromReal(5001));
   // Saved as: the file holds the copy's loan.
@@ -401,7 +401,7 @@ void RecoveryTest::aSignalLeavesTheEditsToTheNextStart() {
   QCOMPARE(window->Loan()->NoPmts(), 36);
   QCOMPARE(Edit(*window, "edLoanAmt")->text(), QStringLiteral("12345.00"));
   QVERIFY(window->Document()->Modified());
-  QCOMPARE(window->windowTitle(), kTitle + QStringLiteral(" - typed.ozp"));
+  QCOMPARE(ShownTitle(*window), kTitle + QStringLiteral(" - typed.ozp*"));
 
   // Letting the edits go at the close leaves nothing behind.
   boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
