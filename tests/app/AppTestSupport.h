@@ -4,6 +4,7 @@
 // modal dialogs answered once they are up.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -144,6 +145,20 @@ class MessageScript {
 
 // The next file dialog takes fileName, typed as a user types it; what the
 // dialog offered is put into *offered when given.
+// The window's action and line edit of that object name; a missing one
+// ends the test program, as no test can go on without it.
+inline QAction* Action(QWidget& window, const char* name) {
+  auto* action = window.findChild<QAction*>(QLatin1String(name));
+  if (action == nullptr) qFatal("no action %s", name);
+  return action;
+}
+
+inline QLineEdit* Edit(QWidget& window, const char* name) {
+  auto* edit = window.findChild<QLineEdit*>(QLatin1String(name));
+  if (edit == nullptr) qFatal("no edit %s", name);
+  return edit;
+}
+
 // The title as the desktop shows it: "[*]" marks a modified window with "*".
 inline QString ShownTitle(const QWidget& window) {
   QString title = window.windowTitle();

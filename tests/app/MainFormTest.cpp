@@ -79,18 +79,6 @@ Money AmountIn(const QString& path, bool recovery = false) {
   return loan.LoanAmount();
 }
 
-QAction* Action(QWidget& window, const char* name) {
-  auto* action = window.findChild<QAction*>(QLatin1String(name));
-  if (action == nullptr) qFatal("no action %s", name);
-  return action;
-}
-
-QLineEdit* Edit(QWidget& window, const char* name) {
-  auto* edit = window.findChild<QLineEdit*>(QLatin1String(name));
-  if (edit == nullptr) qFatal("no edit %s", name);
-  return edit;
-}
-
 // The window as the program creates it, with its start-up document, shown
 // and past its first-run step.
 std::unique_ptr<TMainForm> StartWindow(const QString& argument = QString()) {

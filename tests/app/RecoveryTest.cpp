@@ -94,18 +94,6 @@ std::optional<Money> CopiedAmount(const TMainSingleForm& window) {
   return loan.LoanAmount();
 }
 
-QAction* Action(QWidget& window, const char* name) {
-  auto* action = window.findChild<QAction*>(QLatin1String(name));
-  if (action == nullptr) qFatal("no action %s", name);
-  return action;
-}
-
-QLineEdit* Edit(QWidget& window, const char* name) {
-  auto* edit = window.findChild<QLineEdit*>(QLatin1String(name));
-  if (edit == nullptr) qFatal("no edit %s", name);
-  return edit;
-}
-
 std::unique_ptr<TMainForm> StartWindow(const QString& argument) {
   auto window = std::make_unique<TMainForm>();
   window->OpenStartupDocument(argument);
