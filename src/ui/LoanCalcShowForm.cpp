@@ -147,6 +147,9 @@ TLoanCalcShowForm::~TLoanCalcShowForm() {
     }
   });
   // The schedule window and this window stop observing before the loan goes.
+  // Its last signals (hidden as it goes) would run update rules of the
+  // derived window's part, which is gone by now.
+  if (scheduleForm_ != nullptr) scheduleForm_->disconnect(this);
   delete scheduleForm_;
   LoanSrc.SetLoan(nullptr);
   loan_.reset();
