@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -18,7 +19,10 @@
 #include "UiTestSupport.h"
 #include "app/Startup.h"
 #include "app/ThatProduct.h"
+#include "common/Dates.h"
+#include "common/Money.h"
 #include "common/RegionalSettings.h"
+#include "document/LoanDocument.h"
 #include "settings/ProductSettings.h"
 #include "ui/common/AppProduct.h"
 #include "ui/common/MessageBoxes.h"
@@ -145,6 +149,35 @@ class MessageScript {
 
 // The next file dialog takes fileName, typed as a user types it; what the
 // dialog offered is put into *offered when given.
+// A document of a twelve-payment loan of amount for the borrower, as the
+// program saves it.
+inline QByteArray LoanText(const std::string& borrower, long double amount) {
+  TDocWrapper loan;
+  InBatch(loan, [&] {
+    loan.SetContractDate(EncodeDate(2024, 1, 1));
+    loan.SetFirstDueDate(EncodeDate(2024, 2, 1));
+    loan.SetLoanAmount(Money::FromReal(amount));
+    loan.SetRate(6);
+    loan.SetNoPmts(12);
+    loan.SetWhatToCalc(sfPayment);
+    loan.Customer().SetPersonName(borrower);
+  });
+  loan.SetState(lsConstruction);
+  loan.Calculate();
+  return QByteArray::fromStdString(loan.SaveToText());
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+inline QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The window's action and line edit of that object name; a missing one
 // ends the test program, as no test can go on without it.
 inline QAction* Action(QWidget& window, const char* name) {

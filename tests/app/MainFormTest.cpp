@@ -41,34 +41,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ozmira Professional Edition");
 
-// A document of a twelve-payment loan of amount for the borrower.
-QByteArray LoanText(const std::string& borrower, long double amount) {
-  TDocWrapper loan;
-  InBatch(loan, [&] {
-    loan.SetContractDate(EncodeDate(2024, 1, 1));
-    loan.SetFirstDueDate(EncodeDate(2024, 2, 1));
-    loan.SetLoanAmount(Money::FromReal(amount));
-    loan.SetRate(6);
-    loan.SetNoPmts(12);
-    loan.SetWhatToCalc(sfPayment);
-    loan.Customer().SetPersonName(borrower);
-  });
-  loan.SetState(lsConstruction);
-  loan.Calculate();
-  return QByteArray::fromStdString(loan.SaveToText());
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The loan amount a document file (or a recovery file) holds.
 Money AmountIn(const QString& path, bool recovery = false) {
   std::string text = ReadFile(path).toStdString();

@@ -33,34 +33,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ozmira Professional Edition");
 
-// A document of a twelve-payment loan of amount for the borrower.
-std::string LoanText(const std::string& borrower, long double amount) {
-  TDocWrapper loan;
-  InBatch(loan, [&] {
-    loan.SetContractDate(EncodeDate(2024, 1, 1));
-    loan.SetFirstDueDate(EncodeDate(2024, 2, 1));
-    loan.SetLoanAmount(Money::FromReal(amount));
-    loan.SetRate(6);
-    loan.SetNoPmts(12);
-    loan.SetWhatToCalc(sfPayment);
-    loan.Customer().SetPersonName(borrower);
-  });
-  loan.SetState(lsConstruction);
-  loan.Calculate();
-  return loan.SaveToText();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray::fromStdString(bytes));
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 Money AmountIn(const QString& path) {
   TDocWrapper loan;
   loan.LoadFromText(ReadFile(path).toStdString());
@@ -103,9 +75,9 @@ std::unique_ptr<TMainForm> StartWindow(const QString& argument) {
 }
 
 // A copy as a program that ended without removing it leaves it.
-void LeaveCopyBehind(const ScopedHome& home, const std::string& text, const QString& original) {
+void LeaveCopyBehind(const ScopedHome& home, const QByteArray& text, const QString& original) {
   RecoveryWriter writer(home.RecoveryFolder().toStdString());
-  writer.Write(text, original.toStdString());
+  writer.Write(text.toStdString(), original.toStdString());
   writer.Keep();
 }
 
