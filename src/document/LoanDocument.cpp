@@ -28,6 +28,19 @@ class UnmodifiedAtExit {
 
 const std::string kCustomerSuffix = "\\Customer";
 const std::string kDisclosedAPRKey = "DisclosedAPR";
+const std::string kDisclosedFinanceChargeKey = "DisclosedFinanceCharge";
+
+// A stored disclosed finance charge: none when the key is missing, is no
+// number, or is beyond what money holds.
+std::optional<Money> ReadDisclosedFinanceCharge(const TCustomFileType& file,
+                                                const std::string& section) {
+  const long double value = file.ReadFloat(section, kDisclosedFinanceChargeKey,
+                                           std::numeric_limits<long double>::quiet_NaN());
+  constexpr long double kLargest = 1e14L;
+  if (!std::isfinite(value) || std::fabs(value) > kLargest) return std::nullopt;
+  // Read as every other amount of the file is, rounded to its decimals.
+  return file.ReadMoney(section, kDisclosedFinanceChargeKey, Money());
+}
 
 }  // namespace
 
@@ -56,12 +69,20 @@ void TLoanDocument::SetDisclosedAPR(std::optional<long double> apr) {
   if (UpdateDepth() == 0) NotifySources();
 }
 
+void TLoanDocument::SetDisclosedFinanceCharge(std::optional<Money> charge) {
+  if (charge == disclosedFinanceCharge_) return;
+  disclosedFinanceCharge_ = charge;
+  modified_ = true;
+  if (UpdateDepth() == 0) NotifySources();
+}
+
 void TLoanDocument::Clear() {
   BeginUpdate();
   try {
     TLoanCalculator::Clear();
     customer_->Clear();
     disclosedAPR_.reset();
+    disclosedFinanceCharge_.reset();
   } catch (...) {
     EndUpdate();
     modified_ = false;
@@ -83,6 +104,7 @@ void TLoanDocument::LoadFromFile(TCustomFileType& file, const std::string& secti
     customer_->LoadFromFile(file, section + kCustomerSuffix);
     const long double none = std::numeric_limits<long double>::quiet_NaN();
     SetDisclosedAPR(file.ReadFloat(section, kDisclosedAPRKey, none));
+    SetDisclosedFinanceCharge(ReadDisclosedFinanceCharge(file, section));
   } catch (...) {
     EndUpdate();
     throw;
@@ -97,6 +119,10 @@ void TLoanDocument::SaveToFile(TCustomFileType& file, const std::string& section
   if (disclosedAPR_) {
     file.WriteFloat(section, kDisclosedAPRKey, translate("Document", "Disclosed APR"),
                     *disclosedAPR_);
+  }
+  if (disclosedFinanceCharge_) {
+    file.WriteMoney(section, kDisclosedFinanceChargeKey,
+                    translate("Document", "Disclosed Finance Charge"), *disclosedFinanceCharge_);
   }
 }
 

@@ -18,7 +18,8 @@
 //   [Loan\CompoundPeriod]  Value (actuarial loans only)
 //   [Settings]             DueMode, WhatToCalc
 //   [Loan\Customer]        the borrower (PersonalInformation.h)
-//   [Loan]                 DisclosedAPR (only when the document has one)
+//   [Loan]                 DisclosedAPR, DisclosedFinanceCharge (each only
+//                          when the document has one)
 //
 // Missing or unreadable keys never fail a load: each gives its default
 // (mostly the value held before the load; 0 for amounts, counts and the
@@ -81,21 +82,28 @@ class TLoanDocument : public TLoanCalculator {
   // finite is none.
   const std::optional<long double>& DisclosedAPR() const { return disclosedAPR_; }
   void SetDisclosedAPR(std::optional<long double> apr);
+  // The finance charge the lender discloses, to be checked against the one
+  // of the schedule (engine/DisclosureFigures.h); none until one is
+  // entered. Like the disclosed APR, nothing of the loan depends on it.
+  const std::optional<Money>& DisclosedFinanceCharge() const { return disclosedFinanceCharge_; }
+  void SetDisclosedFinanceCharge(std::optional<Money> charge);
 
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
 
   // A new loan (the mortgage level's Clear) with an empty borrower and no
-  // disclosed APR, in one batch; unmodified afterwards.
+  // disclosed APR or finance charge, in one batch; unmodified afterwards.
   void Clear() override;
   // Every level's keys, then the borrower from section + "\Customer" and the
   // disclosed APR (none when the key is missing or not a number), in one
-  // batch; unmodified afterwards, also when a setter raised an error (which
-  // then propagates).
+  // batch, and the disclosed finance charge likewise (none also when it is
+  // beyond any amount of money); unmodified afterwards, also when a setter
+  // raised an error (which then propagates).
   void LoadFromFile(TCustomFileType& file, const std::string& section) override;
   // Every level's keys, then the borrower into section + "\Customer", then
-  // the disclosed APR into section when there is one. Readers that do not
-  // know its key ignore it, as they ignore every key they do not read.
+  // the disclosed APR and the disclosed finance charge into section, each
+  // when there is one. Readers that do not know these keys ignore them, as
+  // they ignore every key they do not read.
   // Writes into the file object only: the caller writes the file
   // (UpdateFile) and, once it is in place, clears Modified.
   void SaveToFile(TCustomFileType& file, const std::string& section) override;
@@ -123,6 +131,7 @@ class TLoanDocument : public TLoanCalculator {
  private:
   std::unique_ptr<TPersonalInformation> customer_;
   std::optional<long double> disclosedAPR_;
+  std::optional<Money> disclosedFinanceCharge_;
   bool modified_ = false;
 };
 

@@ -174,6 +174,55 @@ TEST_F(LoanDocumentTest, DisclosedAPRIsAKeyOfItsOwnThatLoadsAndSavesAlone) {
   EXPECT_FALSE(doc_.DisclosedAPR().has_value());
 }
 
+// The disclosed finance charge is a key of its own in the same way: a file
+// without it is written as before, byte for byte, and a stored value that
+// is no amount of money reads as none.
+TEST_F(LoanDocumentTest, DisclosedFinanceChargeIsAKeyOfItsOwnThatLoadsAndSavesAlone) {
+  doc_.SetLoanAmount(Amount(5000));
+  doc_.SetModified(false);
+  const std::string without = doc_.SaveToText();
+  CountingSource source(&doc_);
+  source.count = 0;
+  const std::int64_t passes = doc_.Passes();
+  doc_.SetDisclosedFinanceCharge(Amount(1234.5L));
+  EXPECT_TRUE(doc_.Modified());
+  EXPECT_EQ(source.count, 1);
+  EXPECT_EQ(doc_.Passes(), passes) << "no recomputation";
+
+  const std::string with = doc_.SaveToText();
+  const std::string line = "DisclosedFinanceCharge=1234.5\r\n";
+  ASSERT_NE(with.find(line), std::string::npos) << with;
+  EXPECT_LT(with.find(line), with.find("\r\n[", with.find("[Loan]\r\n"))) << "in the base section";
+  std::string withoutTheLine = with;
+  withoutTheLine.erase(withoutTheLine.find(line), line.size());
+  EXPECT_EQ(withoutTheLine, without) << "every other key as before";
+
+  struct Case {
+    const char* stored;
+    std::optional<Money> read;
+  };
+  const Case cases[] = {
+      {"1234.5", Amount(1234.5L)},    {"0", Amount(0)},      {"-12.25", Amount(-12.25L)},
+      {"99.12346", Amount(99.1235L)}, {"abc", std::nullopt}, {"", std::nullopt},
+      {"1e30", std::nullopt},         {"nan", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string text = with;
+    text.replace(text.find("1234.5"), 6, c.stored);
+    doc_.LoadFromText(text);
+    EXPECT_EQ(doc_.DisclosedFinanceCharge(), c.read) << c.stored;
+    EXPECT_FALSE(doc_.Modified()) << c.stored;
+  }
+  doc_.LoadFromText(with);
+  EXPECT_EQ(doc_.SaveToText(), with);
+  doc_.LoadFromText(without);
+  EXPECT_FALSE(doc_.DisclosedFinanceCharge().has_value());
+  EXPECT_EQ(doc_.SaveToText(), without);
+  doc_.LoadFromText(with);
+  doc_.Clear();
+  EXPECT_FALSE(doc_.DisclosedFinanceCharge().has_value());
+}
+
 // Found by fuzzing: a document whose rate makes the prepaid interest too
 // large for money fails in the recomputation that ends the load. The error
 // reaches the caller, but the load still leaves no batch open and the
