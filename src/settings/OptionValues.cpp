@@ -7,6 +7,7 @@
 #include "common/NumberText.h"
 #include "common/Strings.h"
 #include "common/Translate.h"
+#include "settings/DisclosureSettings.h"
 #include "settings/LateFeeSettings.h"
 #include "settings/ProductSettings.h"
 #include "settings/RegistryStore.h"
@@ -55,6 +56,29 @@ struct Option {
 std::function<bool(TOzmiraSetupPro&)> InSettings(const char* name) {
   return
       [name](TOzmiraSetupPro& settings) { return settings.ValueExists(settings.Section(), name); };
+}
+
+std::function<bool(TOzmiraSetupPro&)> InDisclosure(const char* name) {
+  return [name](TOzmiraSetupPro& settings) {
+    TDisclosureSettings disclosure(settings);
+    return disclosure.ValueExists(disclosure.Section(), name);
+  };
+}
+
+// A yes/no choice of the disclosure, named "Disclosure." + key.
+Option DisclosureChoice(const char* name, const char* key, bool (TDisclosureSettings::*read)(),
+                        void (TDisclosureSettings::*write)(bool)) {
+  return {name,
+          [read](TOzmiraSetupPro& s) {
+            TDisclosureSettings disclosure(s);
+            return BoolText((disclosure.*read)());
+          },
+          InDisclosure(key),
+          [write](TOzmiraSetupPro& s, const std::string& text) {
+            const bool value = ParseBool(text);
+            TDisclosureSettings disclosure(s);
+            (disclosure.*write)(value);
+          }};
 }
 
 std::function<bool(TOzmiraSetupPro&)> InLateFees(const char* name) {
@@ -133,6 +157,16 @@ const std::vector<Option>& Options() {
       {"LateFees.Percent", [](S& s) { return FormatGeneral(s.LateFees().Percent()); },
        InLateFees("Percent"),
        [](S& s, const std::string& text) { s.LateFees().SetPercent(ParseFloat(text, 0)); }},
+      DisclosureChoice("Disclosure.PrepaymentPenalty", "PrepaymentPenalty",
+                       &TDisclosureSettings::PrepaymentPenalty,
+                       &TDisclosureSettings::SetPrepaymentPenalty),
+      DisclosureChoice("Disclosure.PrepaymentRefund", "PrepaymentRefund",
+                       &TDisclosureSettings::PrepaymentRefund,
+                       &TDisclosureSettings::SetPrepaymentRefund),
+      DisclosureChoice("Disclosure.Estimates", "Estimates", &TDisclosureSettings::Estimates,
+                       &TDisclosureSettings::SetEstimates),
+      DisclosureChoice("Disclosure.Itemization", "Itemization", &TDisclosureSettings::Itemization,
+                       &TDisclosureSettings::SetItemization),
   };
   return options;
 }

@@ -8,7 +8,10 @@
 // Names: Name, Address, City, State, ZIP, Phone, PhoneAlt, Email, ShowAPR,
 // Note0, Note1, Note2, ReadyToBeCut, CouponsPerPage, CouponSpace,
 // FiscEndDay, FiscEndMonth, and the late-fee terms LateFees.Days,
-// LateFees.Amount, LateFees.Percent (compared without regard to case).
+// LateFees.Amount, LateFees.Percent, and the disclosure's choices
+// Disclosure.PrepaymentPenalty, Disclosure.PrepaymentRefund,
+// Disclosure.Estimates, Disclosure.Itemization (compared without regard to
+// case).
 // Texts are those of the dialog's fields: numbers, money and decimals in
 // the regional format; yes/no options as "true" or "false" (also taken as
 // "1"/"0", "yes"/"no", "on"/"off").
