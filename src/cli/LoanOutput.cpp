@@ -9,6 +9,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/PlainText.h"
 #include "document/LoanDocument.h"
+#include "engine/DisclosureFigures.h"
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
 #include "engine/LoanCalculator.h"
@@ -124,6 +125,32 @@ void WriteRegZAPR(TMembers& m, const TLoanCalculator& loan) {
   }
 }
 
+// The finance charge of the disclosure (null where the schedule did not
+// complete) and a document's disclosed finance charge checked against it.
+void WriteFinanceCharge(TMembers& m, const TLoanCalculator& loan) {
+  const DisclosureFigures figures = DisclosureFiguresOf(loan);
+  if (figures.defined) {
+    m.AddMoney("FinanceCharge", figures.financeCharge);
+  } else {
+    m.AddNull("FinanceCharge");
+  }
+  const auto* document = dynamic_cast<const TLoanDocument*>(&loan);
+  const std::optional<Money> disclosed =
+      document != nullptr ? document->DisclosedFinanceCharge() : std::nullopt;
+  const std::optional<DisclosedFinanceChargeCheck> check =
+      disclosed ? CheckDisclosedFinanceCharge(*disclosed, figures) : std::nullopt;
+  if (disclosed) {
+    m.AddMoney("DisclosedFinanceCharge", *disclosed);
+  } else {
+    m.AddNull("DisclosedFinanceCharge");
+  }
+  if (check) {
+    m.AddBool("DisclosedFinanceChargeWithinTolerance", check->within);
+  } else {
+    m.AddNull("DisclosedFinanceChargeWithinTolerance");
+  }
+}
+
 void WriteResults(TMembers& m, const TLoanCalculator& loan) {
   if (loan.IsAPRDefined()) {
     m.AddReal("APR", loan.APR());
@@ -144,6 +171,7 @@ void WriteResults(TMembers& m, const TLoanCalculator& loan) {
   m.AddBool("IsUndefined", loan.IsUndefined());
   m.AddReal("PaymentsPerYear", loan.PaymentsPerYear());
   WriteRegZAPR(m, loan);
+  WriteFinanceCharge(m, loan);
 }
 
 void WriteRow(TJsonWriter& json, const THistoryRow& row) {

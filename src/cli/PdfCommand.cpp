@@ -22,7 +22,8 @@ namespace {
 print::TReportKind ParseReport(const std::string& text) {
   if (text == "schedule") return print::TReportKind::Schedule;
   if (text == "coupons") return print::TReportKind::Coupons;
-  throw UsageError("unknown --report value \"" + text + "\" (schedule or coupons)");
+  if (text == "disclosure") return print::TReportKind::Disclosure;
+  throw UsageError("unknown --report value \"" + text + "\" (schedule, coupons or disclosure)");
 }
 
 // Qt's own notes about its environment (no runtime folder, say) are not
@@ -71,7 +72,7 @@ int RunPdf(const std::vector<std::string>& arguments) {
                                                 {"--strict", "--with-default-lender"}, "pdf");
   const auto report = parsed.values.find("--report");
   if (report == parsed.values.end()) {
-    throw UsageError("pdf needs --report schedule or --report coupons");
+    throw UsageError("pdf needs --report schedule, coupons or disclosure");
   }
   const print::TReportKind kind = ParseReport(report->second);
   const auto output = parsed.values.find("--output");
@@ -110,14 +111,15 @@ int RunPdf(const std::vector<std::string>& arguments) {
 }  // namespace
 
 const char* const kPdfUsage =
-    "Usage: ozmira-cli pdf FILE --report schedule|coupons --output OUT.pdf\n"
+    "Usage: ozmira-cli pdf FILE --report schedule|coupons|disclosure --output OUT.pdf\n"
     "                           [--solve amount|rate|nopmts|payment|nothing]\n"
     "                           [--strict] [--with-default-lender]\n"
     "\n"
     "Opens the loan document FILE (\"-\" reads standard input), calculates it as\n"
-    "calc does and writes its printed payment schedule (schedule) or payment\n"
-    "coupon book (coupons) to OUT.pdf, with the company, notes, late fees and\n"
-    "coupon order of the settings. Refuses while the company is still the\n"
+    "calc does and writes its printed payment schedule (schedule), payment\n"
+    "coupon book (coupons) or Truth in Lending disclosure (disclosure) to\n"
+    "OUT.pdf, with the company, notes, late fees, coupon order and disclosure\n"
+    "choices of the settings. Refuses while the company is still the\n"
     "sample lender (set it with ozmira-cli settings set) unless\n"
     "--with-default-lender is given. Needs no display. Exit status as for calc.\n";
 

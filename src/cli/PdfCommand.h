@@ -1,6 +1,6 @@
 // The pdf command of ozmira-cli:
 //
-//   ozmira-cli pdf FILE --report schedule|coupons --output OUT.pdf
+//   ozmira-cli pdf FILE --report schedule|coupons|disclosure --output OUT.pdf
 //                  [--solve amount|rate|nopmts|payment|nothing] [--strict]
 //                  [--with-default-lender]
 //

@@ -18,6 +18,7 @@
 #include "document/FileContent.h"
 #include "document/LoanDocument.h"
 #include "print/PrintCouponsForm.h"
+#include "print/PrintDisclosureForm.h"
 #include "print/PrintScheduleForm.h"
 
 namespace ozmira::print {
@@ -72,6 +73,9 @@ std::unique_ptr<TReport> CreateReport(TReportKind kind, TLoanDocument& document,
                                       TOzmiraSetupPro& settings) {
   if (kind == TReportKind::Coupons) {
     return std::make_unique<TPrintCupounsProForm>(document, settings);
+  }
+  if (kind == TReportKind::Disclosure) {
+    return std::make_unique<TPrintDisclosureForm>(document, settings);
   }
   return std::make_unique<TPrintScheduleForm>(document, settings);
 }
@@ -152,6 +156,15 @@ bool SaveScheduleAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro
 
 bool SaveCouponsAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
   const auto report = CreateReport(TReportKind::Coupons, document, settings);
+  return SaveReportAsPdf(parent, *report, SuggestedName(report->Title(), document));
+}
+
+void PreviewDisclosure(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
+  PreviewReport(parent, *CreateReport(TReportKind::Disclosure, document, settings));
+}
+
+bool SaveDisclosureAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
+  const auto report = CreateReport(TReportKind::Disclosure, document, settings);
   return SaveReportAsPdf(parent, *report, SuggestedName(report->Title(), document));
 }
 

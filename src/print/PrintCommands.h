@@ -11,6 +11,8 @@
 //   Print Coupons             PreviewCoupons(this, document, settings)
 //   Save Schedule as PDF...   SaveScheduleAsPdf(this, document, settings)
 //   Save Coupons as PDF...    SaveCouponsAsPdf(this, document, settings)
+//   Print Disclosure          PreviewDisclosure(this, document, settings)
+//   Save Disclosure as PDF... SaveDisclosureAsPdf(this, document, settings)
 //
 // Each creates its report for the one command and frees it afterwards.
 // Failures are exceptions with a message for the user (the caller shows
@@ -39,9 +41,10 @@ namespace ozmira::print {
 
 class TReport;
 
-enum class TReportKind { Schedule, Coupons };
+enum class TReportKind { Schedule, Coupons, Disclosure };
 
-// The report of that kind (TPrintScheduleForm, TPrintCupounsProForm) bound
+// The report of that kind (TPrintScheduleForm, TPrintCupounsProForm,
+// TPrintDisclosureForm) bound
 // to the document.
 std::unique_ptr<TReport> CreateReport(TReportKind kind, TLoanDocument& document,
                                       TOzmiraSetupPro& settings);
@@ -69,5 +72,7 @@ void PreviewSchedule(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& 
 void PreviewCoupons(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings);
 bool SaveScheduleAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings);
 bool SaveCouponsAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings);
+void PreviewDisclosure(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings);
+bool SaveDisclosureAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings);
 
 }  // namespace ozmira::print

@@ -224,12 +224,27 @@ TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {
   EXPECT_EQ(inputs["PaymentFrequency"].text, "8193");
 
   const JsonValue& results = json["results"];
-  EXPECT_EQ(results.keys,
-            (std::vector<std::string>{
-                "APR", "LastPayment", "TotalPayment", "TotalInterest", "TotalPrincipal", "TotalPFC",
-                "AmountFinanced", "PrepaidInterest", "PFCPercentAmount", "MaturityDate",
-                "DailyRate", "USRate", "IsUndefined", "PaymentsPerYear", "RegZAPR", "RegZTolerance",
-                "DisclosedAPR", "DisclosedAPRWithinTolerance"}));
+  EXPECT_EQ(results.keys, (std::vector<std::string>{"APR",
+                                                    "LastPayment",
+                                                    "TotalPayment",
+                                                    "TotalInterest",
+                                                    "TotalPrincipal",
+                                                    "TotalPFC",
+                                                    "AmountFinanced",
+                                                    "PrepaidInterest",
+                                                    "PFCPercentAmount",
+                                                    "MaturityDate",
+                                                    "DailyRate",
+                                                    "USRate",
+                                                    "IsUndefined",
+                                                    "PaymentsPerYear",
+                                                    "RegZAPR",
+                                                    "RegZTolerance",
+                                                    "DisclosedAPR",
+                                                    "DisclosedAPRWithinTolerance",
+                                                    "FinanceCharge",
+                                                    "DisclosedFinanceCharge",
+                                                    "DisclosedFinanceChargeWithinTolerance"}));
   EXPECT_EQ(results["LastPayment"].text, "340.03");
   EXPECT_EQ(results["TotalPayment"].text, "1020.07");
   EXPECT_EQ(results["TotalInterest"].text, "20.07");
@@ -244,6 +259,9 @@ TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {
   EXPECT_EQ(results["RegZTolerance"].text, "0.125");
   EXPECT_EQ(results["DisclosedAPR"].kind, JsonValue::Kind::Null);
   EXPECT_EQ(results["DisclosedAPRWithinTolerance"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(results["FinanceCharge"].text, "20.07");
+  EXPECT_EQ(results["DisclosedFinanceCharge"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(results["DisclosedFinanceChargeWithinTolerance"].kind, JsonValue::Kind::Null);
 
   const JsonValue& rows = json["rows"];
   ASSERT_EQ(rows.items.size(), 4u);
@@ -281,6 +299,29 @@ TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedAPR) {
     EXPECT_EQ(results["DisclosedAPR"].text, c.stored);
     EXPECT_EQ(results["DisclosedAPRWithinTolerance"].kind, JsonValue::Kind::Bool);
     EXPECT_EQ(results["DisclosedAPRWithinTolerance"].boolean, c.within) << c.stored;
+  }
+}
+
+TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedFinanceCharge) {
+  // The finance charge is 20.07 on 1,000.00 financed: 5.00 may be missing.
+  struct Case {
+    const char* stored;
+    bool within;
+  };
+  const Case cases[] = {{"20.07", true}, {"15.07", true}, {"15.06", false}, {"90", true}};
+  for (const Case& c : cases) {
+    std::string text = kSmallLoan;
+    text.insert(text.find("PFCPercent=0\r\n") + 14,
+                std::string("DisclosedFinanceCharge=") + c.stored + "\r\n");
+    const std::string name = PathOf("disclosed.ozp");
+    WriteBytes(name, text);
+    const CliRun run = Cli({"calc", name, "--format=json"});
+    ExpectSuccess(run);
+    const JsonValue json = JsonReader::Parse(run.out);
+    const JsonValue& results = json["results"];
+    EXPECT_EQ(results["DisclosedFinanceCharge"].text, c.stored);
+    EXPECT_EQ(results["DisclosedFinanceChargeWithinTolerance"].kind, JsonValue::Kind::Bool);
+    EXPECT_EQ(results["DisclosedFinanceChargeWithinTolerance"].boolean, c.within) << c.stored;
   }
 }
 
@@ -655,6 +696,8 @@ TEST_F(SettingsCommandTest, ListShowsEveryOptionAndSetStoresIt) {
   EXPECT_EQ(Listed("Name"), "Kestrune Ltd.  # default");
   EXPECT_EQ(Listed("CouponsPerPage"), "4  # default");
   EXPECT_EQ(Listed("LateFees.Amount"), "10.00  # default");
+  EXPECT_EQ(Listed("Disclosure.PrepaymentPenalty"), "false  # default");
+  EXPECT_EQ(Listed("Disclosure.Itemization"), "true  # default");
   EXPECT_FALSE(fs::exists(PathOf("registry.sqlite3")));
 
   for (const auto& [name, value, listed] :
@@ -663,7 +706,11 @@ TEST_F(SettingsCommandTest, ListShowsEveryOptionAndSetStoresIt) {
         std::tuple{"CouponsPerPage", "3", "3"}, std::tuple{"CouponSpace", "0.25", "0.25"},
         std::tuple{"FiscEndDay", "30", "30"}, std::tuple{"FiscEndMonth", "6", "6"},
         std::tuple{"LateFees.Amount", "12.5", "12.50"},
-        std::tuple{"latefees.percent", "4.5", "4.5"}}) {
+        std::tuple{"latefees.percent", "4.5", "4.5"},
+        std::tuple{"Disclosure.PrepaymentPenalty", "yes", "true"},
+        std::tuple{"Disclosure.PrepaymentRefund", "1", "true"},
+        std::tuple{"Disclosure.Estimates", "on", "true"},
+        std::tuple{"Disclosure.Itemization", "off", "false"}}) {
     SCOPED_TRACE(name);
     const CliRun set = Cli({"settings", "set", name, value});
     EXPECT_EQ(set.status, 0) << set.err;
@@ -685,6 +732,7 @@ TEST_F(SettingsCommandTest, ARefusedValueSaysWhyAndStoresNothing) {
         std::tuple{"FiscEndMonth", "2", "Invalid date settings (month 2, day 31"},
         std::tuple{"FiscEndDay", "32", "Invalid date settings"},
         std::tuple{"ShowAPR", "maybe", "not true or false"},
+        std::tuple{"Disclosure.Estimates", "perhaps", "not true or false"},
         std::tuple{"LateFees.Days", "1,5", "not a valid integer value"},
         std::tuple{"Colour", "red", "there is no option \"Colour\""}}) {
     SCOPED_TRACE(std::string(name) + "=" + value);

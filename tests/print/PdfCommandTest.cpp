@@ -1,5 +1,7 @@
 // ozmira-cli pdf, run as a program: the printouts of the example documents
 // with the settings of the store, and its errors.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -132,6 +134,51 @@ std::unique_ptr<PdfDocument> ReadPdfFile(const QString& fileName) {
   return ReadPdf(file.readAll());
 }
 
+// The results of calc's JSON for the document, under the C locale.
+QJsonObject CalcResults(const QString& document) {
+  QProcess calc;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  calc.setProcessEnvironment(environment);
+  calc.start(QStringLiteral(OZMIRA_CLI), QStringList{"calc", document, "--format", "json"});
+  calc.waitForFinished(60000);
+  return QJsonDocument::fromJson(calc.readAllStandardOutput())
+      .object()
+      .value(QStringLiteral("results"))
+      .toObject();
+}
+
+qint64 CentsOf(const QJsonValue& value) {
+  return qRound64(value.toDouble() * 100);
+}
+
+// The disclosure's page: millimetres from its top-left corner in points.
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kLeftMm = 12.7, kTopMm = 12.0, kBoxWidthMm = 190.5 / 4;
+
+// The words whose middles lie in the rectangle (millimetres on the page),
+// line by line, joined by blanks.
+QString TextWithin(const PdfPage& page, double leftMm, double topMm, double widthMm,
+                   double heightMm) {
+  PdfPage part;
+  const QRectF area(leftMm * kPointsPerMm, topMm * kPointsPerMm, widthMm * kPointsPerMm,
+                    heightMm * kPointsPerMm);
+  for (const PdfWord& word : page.words) {
+    if (area.contains(word.box.center())) part.words.push_back(word);
+  }
+  return part.Lines().join(QLatin1Char(' '));
+}
+
+// The text of the n-th box (from 0), heading, words and figure.
+QString BoxText(const PdfPage& page, int n) {
+  return TextWithin(page, kLeftMm + n * kBoxWidthMm, kTopMm + 38.0, kBoxWidthMm, 34.0);
+}
+
+// The figure of the n-th box.
+QString BoxFigure(const PdfPage& page, int n) {
+  return TextWithin(page, kLeftMm + n * kBoxWidthMm, kTopMm + 38.0 + 21.0, kBoxWidthMm, 13.0);
+}
+
 }  // namespace
 
 class PdfCommandTest : public QObject {
@@ -145,6 +192,8 @@ class PdfCommandTest : public QObject {
   void engineProblemsAsCalcMeetsThem();
   void printsTheLoanThatCalcComputes();
   void neverTheSampleLenderUnasked();
+  void disclosureShowsTheFiguresOfCalc();
+  void disclosureLabelsAndChoices();
 };
 
 void PdfCommandTest::scheduleAndCoupons() {
@@ -234,6 +283,9 @@ void PdfCommandTest::errorsWriteNothing_data() {
   QTest::newRow("no coupons") << QStringList{"pdf",     "EMPTY",    "--report",
                                              "coupons", "--output", "OUT"}
                               << "nothing to print";
+  QTest::newRow("no disclosure") << QStringList{"pdf",        "EMPTY",    "--report",
+                                                "disclosure", "--output", "OUT"}
+                                 << "nothing to print";
   QTest::newRow("not a document") << QStringList{"pdf",      "NOTDOC",   "--report",
                                                  "schedule", "--output", "OUT"}
                                   << "not a loan document";
@@ -300,7 +352,7 @@ void PdfCommandTest::engineProblemsAsCalcMeetsThem() {
   file.close();
 
   QCOMPARE(cli({"calc", far}).status, 1);
-  for (const char* report : {"coupons", "schedule"}) {
+  for (const char* report : {"coupons", "schedule", "disclosure"}) {
     const QString output = cli.Path(QStringLiteral("out.pdf"));
     const Run run = cli({"pdf", far, "--report", report, "--output", output});
     QCOMPARE(run.status, 1);
@@ -402,6 +454,125 @@ void PdfCommandTest::neverTheSampleLenderUnasked() {
   QVERIFY(page.contains(QStringLiteral("Finance officer, Phone 555-0199")));
   QVERIFY(!page.contains(QStringLiteral("555-0100")));
   QVERIFY(!page.contains(QStringLiteral("example.com")));
+}
+
+// Every shipped document's disclosure shows calc's figures: the finance
+// charge is the total of payments less the amount financed (prepaid charges
+// and interest included, never the interest alone), the rate the Reg Z APR
+// to two decimals (the disclosed APR where the document has one), and the
+// schedule's lines add up to the total of payments.
+void PdfCommandTest::disclosureShowsTheFiguresOfCalc() {
+  const CliRun cli;
+  const QStringList documents = ShippedDocuments();
+  QVERIFY(documents.size() >= 16);
+  for (const QString& document : documents) {
+    const QJsonObject results = CalcResults(document);
+    const qint64 total = CentsOf(results.value(QStringLiteral("TotalPayment")));
+    const qint64 financed = CentsOf(results.value(QStringLiteral("AmountFinanced")));
+    QCOMPARE(CentsOf(results.value(QStringLiteral("FinanceCharge"))), total - financed);
+
+    const QString output = cli.Path(QStringLiteral("disclosure.pdf"));
+    const Run run = cli(
+        {"pdf", document, "--report", "disclosure", "--output", output, "--with-default-lender"});
+    QVERIFY2(run.status == 0, qPrintable(document + run.errors));
+    const auto pdf = ReadPdfFile(output);
+    QCOMPARE(pdf->pages.size(), size_t{1});
+    const PdfPage& page = pdf->pages[0];
+    // The document's disclosed APR where it has one.
+    const QJsonValue disclosed = results.value(QStringLiteral("DisclosedAPR"));
+    const QJsonValue apr =
+        disclosed.isNull() ? results.value(QStringLiteral("RegZAPR")) : disclosed;
+    QCOMPARE(BoxFigure(page, 0),
+             apr.isNull() ? QStringLiteral("N/A")
+                          : QString::number(apr.toDouble(), 'f', 2) + QStringLiteral(" %"));
+    QCOMPARE(Cents(BoxFigure(page, 1)), total - financed);
+    QCOMPARE(Cents(BoxFigure(page, 2)), financed);
+    QCOMPARE(Cents(BoxFigure(page, 3)), total);
+
+    // The schedule: number, amount, when due; runs of equal payments.
+    qint64 paid = 0;
+    const QStringList lines = page.Lines();
+    const qsizetype header = lines.indexOf(
+        QStringLiteral("Number of Payments Amount of Payments When Payments Are Due"));
+    QVERIFY2(header >= 0, qPrintable(document));
+    for (qsizetype i = header + 1; i < lines.size() && lines[i] != QStringLiteral("Late Charge:");
+         ++i) {
+      const QStringList words = lines[i].split(QLatin1Char(' '));
+      const int count = words.value(0).toInt();
+      QVERIFY2(count > 0 && words.size() >= 3, qPrintable(document + ": " + lines[i]));
+      paid += count * Cents(words[1]);
+      QVERIFY2(count == 1 ? words.size() == 3 : words.value(3) == QStringLiteral("beginning"),
+               qPrintable(document + ": " + lines[i]));
+    }
+    QCOMPARE(paid, total);
+  }
+}
+
+// The labels of the form, the lender and borrower, and the choices of the
+// settings: prepayment terms, estimate marks, itemization.
+void PdfCommandTest::disclosureLabelsAndChoices() {
+  const CliRun cli;
+  cli.SetUpCompany();
+  QCOMPARE(cli({"settings", "set", "Disclosure.PrepaymentPenalty", "true"}).status, 0);
+  QCOMPARE(cli({"settings", "set", "Disclosure.Estimates", "true"}).status, 0);
+  const QString output = cli.Path(QStringLiteral("disclosure.pdf"));
+  const QStringList print{"pdf", Example("mortgage-pfc.ozp"), "--report", "disclosure", "--output",
+                          output};
+  QCOMPARE(cli(print).status, 0);
+  auto pdf = ReadPdfFile(output);
+  QCOMPARE(pdf->pages.size(), size_t{1});
+  const PdfPage& page = pdf->pages[0];
+  const QString text = page.Lines().join(QLatin1Char(' '));
+  for (const char* expected :
+       {"TRUTH IN LENDING DISCLOSURE STATEMENT",
+        "Lender:",
+        "Borrower:",
+        "Acme Lending",
+        "Phone 555-0199",
+        "Sam Placeholder",
+        "7 Fictional Avenue",
+        "Date of loan: 04/12/2024",
+        "Your payment schedule will be:",
+        "Number of Payments Amount of Payments When Payments Are Due",
+        "359 1420.41 e Monthly beginning 06/01/2024",
+        "1 1417.95 e 05/01/2054",
+        "Late Charge: If a payment is more than 10 days late, you will be charged 5 % of the "
+        "payment, but not more than 10.00.",
+        "Prepayment: If you pay off early, you may have to pay a penalty. You will not be "
+        "entitled to a refund of part of the finance charge.",
+        "See your contract documents for any additional information about nonpayment, default, "
+        "any required repayment in full before the scheduled date, and prepayment refunds and "
+        "penalties.",
+        "e means an estimate",
+        "Itemization of the Amount Financed of 235616.03",
+        "Amount given to you directly 235616.03",
+        "Prepaid finance charges 3650.00",
+        "Prepaid interest 733.97",
+        "Generated by: Ozmira Professional Edition"}) {
+    QVERIFY2(text.contains(QLatin1String(expected)),
+             qPrintable(QLatin1String(expected) + "\n" + text));
+  }
+  const QStringList boxes{
+      "ANNUAL PERCENTAGE RATE The cost of your credit as a yearly rate. 6.02 % e",
+      "FINANCE CHARGE The dollar amount the credit will cost you. 275729.11 e",
+      "Amount Financed The amount of credit provided to you or on your behalf. 235616.03",
+      "Total of Payments The amount you will have paid after you have made all payments as "
+      "scheduled. 511345.14 e"};
+  for (int n = 0; n < 4; ++n) QCOMPARE(BoxText(page, n), boxes[n]);
+
+  // Without estimates and itemization, and the other prepayment terms.
+  QCOMPARE(cli({"settings", "set", "Disclosure.Estimates", "false"}).status, 0);
+  QCOMPARE(cli({"settings", "set", "Disclosure.Itemization", "false"}).status, 0);
+  QCOMPARE(cli({"settings", "set", "Disclosure.PrepaymentPenalty", "false"}).status, 0);
+  QCOMPARE(cli({"settings", "set", "Disclosure.PrepaymentRefund", "true"}).status, 0);
+  QCOMPARE(cli(print).status, 0);
+  pdf = ReadPdfFile(output);
+  const QString plain = pdf->pages[0].Lines().join(QLatin1Char(' '));
+  QVERIFY(plain.contains(QLatin1String("359 1420.41 Monthly beginning 06/01/2024")));
+  QVERIFY(plain.contains(QLatin1String("you will not have to pay a penalty. You may be entitled")));
+  QVERIFY(!plain.contains(QLatin1String("e means an estimate")));
+  QVERIFY(!plain.contains(QLatin1String("Itemization")));
+  QVERIFY(!plain.contains(QLatin1String(" e ")));
 }
 
 QTEST_MAIN(PdfCommandTest)
