@@ -194,6 +194,10 @@
         <source>Disclosed APR</source>
         <translation>Angegebener Jahreszins (APR)</translation>
     </message>
+    <message>
+        <source>Disclosed Finance Charge</source>
+        <translation>Angegebene Finanzierungskosten</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -562,6 +566,29 @@
     <message>
         <source>the file is read-only</source>
         <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>TDisclosureOptionsGroup</name>
+    <message>
+        <source>Truth in Lending disclosure</source>
+        <translation>Truth-in-Lending-Offenlegung</translation>
+    </message>
+    <message>
+        <source>Paying off early may cost a pena&amp;lty</source>
+        <translation>Vorzeitige Rückzahlung kann eine &amp;Vorfälligkeitsentschädigung kosten</translation>
+    </message>
+    <message>
+        <source>Paying off early may earn a &amp;refund of finance charge</source>
+        <translation>Vorzeitige Rückzahlung kann eine &amp;Erstattung von Finanzierungskosten bringen</translation>
+    </message>
+    <message>
+        <source>The figures are &amp;estimates (marked e)</source>
+        <translation>Die Zahlen sind Schät&amp;zungen (mit e markiert)</translation>
+    </message>
+    <message>
+        <source>Print the &amp;itemization of the amount financed</source>
+        <translation>Aufschlüsselung des finanzierten Betrags &amp;drucken</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1903,26 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <source>Print Sche&amp;dule</source>
         <translation>Tilgungsplan &amp;drucken</translation>
     </message>
+    <message>
+        <source>A disclosed finance charge is accurate unless it is understated by more than 5.00 (amount financed of 1,000.00 or less) or 10.00 (more)</source>
+        <translation>Angegebene Finanzierungskosten gelten als korrekt, wenn sie um nicht mehr als 5,00 (finanzierter Betrag bis 1.000,00) bzw. 10,00 (darüber) zu niedrig angegeben sind</translation>
+    </message>
+    <message>
+        <source>Finance Charge</source>
+        <translation>Finanzierungskosten</translation>
+    </message>
+    <message>
+        <source>Total of payments less amount financed: the cost of the credit in money</source>
+        <translation>Summe der Zahlungen abzüglich des finanzierten Betrags: die Kosten des Kredits in Geld</translation>
+    </message>
+    <message>
+        <source>Disclosed Finance Charge</source>
+        <translation>Angegebene Finanzierungskosten</translation>
+    </message>
+    <message>
+        <source>The finance charge you disclose, checked against the schedule&apos;s; empty for none</source>
+        <translation>Die Finanzierungskosten, die Sie angeben, geprüft gegen die des Tilgungsplans; leer für keine</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TMainProForm</name>
@@ -1906,6 +1953,22 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Print Disc&amp;losure</source>
+        <translation>Off&amp;enlegung drucken</translation>
+    </message>
+    <message>
+        <source>Print the Truth in Lending disclosure</source>
+        <translation>Die Truth-in-Lending-Offenlegung drucken</translation>
+    </message>
+    <message>
+        <source>Save Disclosure as PD&amp;F...</source>
+        <translation>Offen&amp;legung als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Save the Truth in Lending disclosure as a PDF file</source>
+        <translation>Die Truth-in-Lending-Offenlegung als PDF-Datei speichern</translation>
     </message>
 </context>
 <context>

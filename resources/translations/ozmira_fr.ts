@@ -194,6 +194,10 @@
         <source>Disclosed APR</source>
         <translation>APR communiqué</translation>
     </message>
+    <message>
+        <source>Disclosed Finance Charge</source>
+        <translation>Coût du crédit déclaré</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -562,6 +566,29 @@
     <message>
         <source>the file is read-only</source>
         <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>TDisclosureOptionsGroup</name>
+    <message>
+        <source>Truth in Lending disclosure</source>
+        <translation>Déclaration Truth in Lending</translation>
+    </message>
+    <message>
+        <source>Paying off early may cost a pena&amp;lty</source>
+        <translation>Un remboursement anticipé peut coûter une pé&amp;nalité</translation>
+    </message>
+    <message>
+        <source>Paying off early may earn a &amp;refund of finance charge</source>
+        <translation>Un remboursement anticipé peut donner droit à un rem&amp;boursement du coût du crédit</translation>
+    </message>
+    <message>
+        <source>The figures are &amp;estimates (marked e)</source>
+        <translation>Les montants sont des es&amp;timations (marqués e)</translation>
+    </message>
+    <message>
+        <source>Print the &amp;itemization of the amount financed</source>
+        <translation>Imprimer le &amp;détail du montant financé</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1903,26 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <source>Print Sche&amp;dule</source>
         <translation>Imprimer le tableau d'&amp;amortissement</translation>
     </message>
+    <message>
+        <source>A disclosed finance charge is accurate unless it is understated by more than 5.00 (amount financed of 1,000.00 or less) or 10.00 (more)</source>
+        <translation>Un coût du crédit déclaré est exact s&apos;il n&apos;est pas sous-estimé de plus de 5,00 (montant financé de 1 000,00 ou moins) ou de 10,00 (au-delà)</translation>
+    </message>
+    <message>
+        <source>Finance Charge</source>
+        <translation>Coût du crédit</translation>
+    </message>
+    <message>
+        <source>Total of payments less amount financed: the cost of the credit in money</source>
+        <translation>Total des paiements moins le montant financé : le coût du crédit en argent</translation>
+    </message>
+    <message>
+        <source>Disclosed Finance Charge</source>
+        <translation>Coût du crédit déclaré</translation>
+    </message>
+    <message>
+        <source>The finance charge you disclose, checked against the schedule&apos;s; empty for none</source>
+        <translation>Le coût du crédit que vous déclarez, vérifié par rapport à celui du tableau ; vide pour aucun</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TMainProForm</name>
@@ -1906,6 +1953,22 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Print Disc&amp;losure</source>
+        <translation>Imprimer la déc&amp;laration</translation>
+    </message>
+    <message>
+        <source>Print the Truth in Lending disclosure</source>
+        <translation>Imprimer la déclaration Truth in Lending</translation>
+    </message>
+    <message>
+        <source>Save Disclosure as PD&amp;F...</source>
+        <translation>Enregistrer la déclaration au format PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>Save the Truth in Lending disclosure as a PDF file</source>
+        <translation>Enregistrer la déclaration Truth in Lending dans un fichier PDF</translation>
     </message>
 </context>
 <context>

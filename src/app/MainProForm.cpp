@@ -26,6 +26,7 @@ namespace {
 constexpr int kMainWindowTopic = 6000;
 constexpr int kExitTopic = 6000;
 constexpr int kPrintBookTopic = 6002;
+constexpr int kDisclosureTopic = 6020;
 // The Import command has no page of its own.
 constexpr int kImportTopic = -1;
 
@@ -52,6 +53,24 @@ TMainProForm::TMainProForm(QWidget* parent) : TMainSingleForm(parent) {
   FileMenu->insertAction(SaveSchedulePdfAction, SaveCouponsPdfAction);
   connect(SaveCouponsPdfAction, &QAction::triggered, this,
           [this] { RunGuarded([this] { SaveCouponsPdfActionExecute(); }); });
+
+  // The disclosure: printed and saved beside the coupons.
+  PrintDisclosureAction = ActionList->Add(new QAction(this), QStringLiteral("Print"), hasPayments);
+  PrintDisclosureAction->setObjectName(QStringLiteral("PrintDisclosureAction"));
+  SetHelpContextOf(PrintDisclosureAction, kDisclosureTopic);
+  FileMenu->insertAction(SaveCouponsPdfAction, PrintDisclosureAction);
+  connect(PrintDisclosureAction, &QAction::triggered, this,
+          [this] { RunGuarded([this] { PrintDisclosureActionExecute(); }); });
+  SaveDisclosurePdfAction =
+      ActionList->Add(new QAction(this), QStringLiteral("Print"), hasPayments);
+  SaveDisclosurePdfAction->setObjectName(QStringLiteral("SaveDisclosurePdfAction"));
+  SetHelpContextOf(SaveDisclosurePdfAction, kDisclosureTopic);
+  // After Save Schedule as PDF: before whatever follows it.
+  const QList<QAction*> fileActions = FileMenu->actions();
+  const qsizetype schedulePdf = fileActions.indexOf(SaveSchedulePdfAction);
+  FileMenu->insertAction(fileActions.value(schedulePdf + 1), SaveDisclosurePdfAction);
+  connect(SaveDisclosurePdfAction, &QAction::triggered, this,
+          [this] { RunGuarded([this] { SaveDisclosurePdfActionExecute(); }); });
 
   ImportAction = ActionList->Add(new QAction(this), QStringLiteral("File"));
   ImportAction->setObjectName(QStringLiteral("ImportAction"));
@@ -82,6 +101,12 @@ void TMainProForm::RetranslateOwnTexts() {
   SaveCouponsPdfAction->setText(tr("Save Co&upons as PDF..."));
   SaveCouponsPdfAction->setToolTip(tr("Save the payment coupons as a PDF file"));
   SaveCouponsPdfAction->setStatusTip(SaveCouponsPdfAction->toolTip());
+  PrintDisclosureAction->setText(tr("Print Disc&losure"));
+  PrintDisclosureAction->setToolTip(tr("Print the Truth in Lending disclosure"));
+  PrintDisclosureAction->setStatusTip(PrintDisclosureAction->toolTip());
+  SaveDisclosurePdfAction->setText(tr("Save Disclosure as PD&F..."));
+  SaveDisclosurePdfAction->setToolTip(tr("Save the Truth in Lending disclosure as a PDF file"));
+  SaveDisclosurePdfAction->setStatusTip(SaveDisclosurePdfAction->toolTip());
 }
 
 void TMainProForm::ApplyFiscalYearEnd() {
@@ -140,6 +165,16 @@ void TMainProForm::PrintBookActionExecute() {
 void TMainProForm::SaveCouponsPdfActionExecute() {
   CheckBeforePrinting();
   print::SaveCouponsAsPdf(this, *Document(), *Settings());
+}
+
+void TMainProForm::PrintDisclosureActionExecute() {
+  CheckBeforePrinting();
+  print::PreviewDisclosure(this, *Document(), *Settings());
+}
+
+void TMainProForm::SaveDisclosurePdfActionExecute() {
+  CheckBeforePrinting();
+  print::SaveDisclosureAsPdf(this, *Document(), *Settings());
 }
 
 void TMainProForm::ImportActionExecute() {

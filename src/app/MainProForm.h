@@ -1,7 +1,8 @@
 // The main window of the professional edition: the single main window
 // (MainSingleForm.h) with the payment coupon book (Print Coupons, its tool
-// button "Coupons", Save Coupons as PDF), Import, and the fiscal year of
-// the loan.
+// button "Coupons", Save Coupons as PDF), the Truth in Lending disclosure
+// (Print Disclosure, Save Disclosure as PDF), Import, and the fiscal year
+// of the loan.
 //
 // The fiscal year's end comes from the options ("FiscEndMonth",
 // "FiscEndDay"): it is copied into a new or opened document before the
@@ -41,6 +42,8 @@ class TMainProForm : public TMainSingleForm {
 
   QAction* ImportAction = nullptr;
   QAction* SaveCouponsPdfAction = nullptr;
+  QAction* PrintDisclosureAction = nullptr;
+  QAction* SaveDisclosurePdfAction = nullptr;
   QToolButton* CouponButton = nullptr;
 
  private:
@@ -55,6 +58,9 @@ class TMainProForm : public TMainSingleForm {
   // message, as after an open.
   void ImportActionExecute();
   void SaveCouponsPdfActionExecute();
+  // After the checks before printing, as the other reports.
+  void PrintDisclosureActionExecute();
+  void SaveDisclosurePdfActionExecute();
 
   bool fiscalYearEndReported_ = false;
 };

@@ -20,6 +20,7 @@
 #include "settings/LateFeeSettings.h"
 #include "settings/OptionValues.h"
 #include "settings/ProductSettings.h"
+#include "ui/DisclosureOptionsGroup.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Images.h"
 
@@ -81,6 +82,8 @@ QWidget* TGenOptProForm::CreateCouponsPage() {
   top->addWidget(CreateLateFeesGroup(), 2);
   page->addLayout(top);
   page->addWidget(CreateOrderGroup());
+  gbDisclosure = new TDisclosureOptionsGroup(tsCoupons);
+  page->addWidget(gbDisclosure);
   page->addStretch(1);
   return tsCoupons;
 }
@@ -243,6 +246,7 @@ void TGenOptProForm::RetranslateOwnTexts() {
   lbFiscalYear->setText(tr("Choose the end of the fiscal year."));
   for (std::size_t i = 0; i < kMonthNames.size(); ++i)
     cmbMonth->setItemText(static_cast<int>(i), tr(kMonthNames[i]));
+  gbDisclosure->Retranslate();
   gbRecovery->setTitle(tr("Recovery copies"));
   lbRecovery->setText(
       tr("A few seconds after your last change, the changes not yet saved are kept in a "
@@ -282,6 +286,7 @@ void TGenOptProForm::FillFields() {
   const int day = settings_.FiscEndDay();
   cmbDay->setCurrentIndex(day >= 1 && day <= cmbDay->count() ? day - 1 : -1);
   edRecoveryInterval->setValue(settings_.RecoveryInterval());
+  gbDisclosure->Fill(settings_);
 }
 
 void TGenOptProForm::CheckFields() {
@@ -323,6 +328,7 @@ void TGenOptProForm::SaveFields() {
   settings_.SetFiscEndDay(confirmed_.fiscEndDay);
   settings_.SetFiscEndMonth(confirmed_.fiscEndMonth);
   settings_.SetRecoveryInterval(edRecoveryInterval->value());
+  gbDisclosure->Save(settings_);
   TGenOptStdForm::SaveFields();
 }
 

@@ -1,6 +1,7 @@
 // The options dialog of the professional edition: the standard dialog, a
 // "Coupons" page (the three notes printed on each coupon, the late-fee
-// terms, the print order and spacing of the coupon book), and the end of the
+// terms, the print order and spacing of the coupon book, the choices of the
+// Truth in Lending disclosure), and the end of the
 // fiscal year and the recovery copies' interval (seconds, "Off" for 0) on
 // the "Additional" page.
 //
@@ -27,6 +28,7 @@ class QSpinBox;
 
 namespace ozmira {
 
+class TDisclosureOptionsGroup;
 class TOzmiraSetupPro;
 
 class TGenOptProForm : public TGenOptStdForm {
@@ -62,6 +64,7 @@ class TGenOptProForm : public TGenOptStdForm {
   QRadioButton* rbOrderCut = nullptr;
   QLineEdit* edCouponsPerPage = nullptr;
   QLineEdit* edCouponSpace = nullptr;
+  TDisclosureOptionsGroup* gbDisclosure = nullptr;
   QGroupBox* gbFiscalYear = nullptr;
   QComboBox* cmbDay = nullptr;
   QComboBox* cmbMonth = nullptr;

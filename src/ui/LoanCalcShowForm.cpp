@@ -190,6 +190,16 @@ void TLoanCalcShowForm::ConnectEditors() {
           text.isEmpty() ? std::nullopt : std::optional(ParseFloat(TextOf(edDisclosedAPR), 0)));
     });
   });
+  connect(edDisclosedFinanceCharge, &QLineEdit::textChanged, this, [this] {
+    WriteField(edDisclosedFinanceCharge, [&](TLoanCalculator& loan) {
+      auto* document = dynamic_cast<TLoanDocument*>(&loan);
+      if (document == nullptr) return;
+      const QString text = edDisclosedFinanceCharge->text().trimmed();
+      document->SetDisclosedFinanceCharge(
+          text.isEmpty() ? std::nullopt
+                         : std::optional(ParseMoney(TextOf(edDisclosedFinanceCharge), Money())));
+    });
+  });
 }
 
 void TLoanCalcShowForm::ConnectEditor(const BoundControl& bound) {
@@ -498,6 +508,7 @@ void TLoanCalcShowForm::RefreshControls() {
   apr_.value->SetText(loan.IsAPRDefined() ? FormatPercent(loan.APR(), 4)
                                           : tr("not defined").toStdString());
   RefreshRegZAPR(loan);
+  RefreshFinanceCharge(loan);
   dailyRate_.value->SetText(FormatPercent(loan.DailyRate(), 4));
   lastDate_.value->SetText(FormatDate(loan.MaturityDate()));
 

@@ -169,6 +169,11 @@ class TLoanCalcShowForm : public TKSCustForm {
   QLabel* lbDisclosedAPR = nullptr;
   QLineEdit* edDisclosedAPR = nullptr;
   QLabel* lbAPRTolerance = nullptr;
+  // Below them the finance charge of the disclosure, the one a document
+  // discloses and its verdict (engine/DisclosureFigures.h).
+  QLabel* lbDisclosedFinanceCharge = nullptr;
+  QLineEdit* edDisclosedFinanceCharge = nullptr;
+  QLabel* lbFinanceChargeTolerance = nullptr;
 
  private:
   // One row of the output group: a label and its sunken read-only field.
@@ -229,6 +234,10 @@ class TLoanCalcShowForm : public TKSCustForm {
   // Regulation Z's APR, the disclosed APR and the tolerance check.
   void RefreshRegZAPR(const TLoanCalculator& loan);
   static inline const QColor kWithinToleranceText = QColor(0x00, 0x80, 0x00);
+  // The finance charge, the disclosed one and its check, and their texts
+  // (LoanCalcShowFormDisclosure.cpp).
+  void RefreshFinanceCharge(const TLoanCalculator& loan);
+  void RetranslateFinanceCharge();
 
   // ---- State ------------------------------------------------------------------------
 
@@ -320,6 +329,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   OutputField dailyRate_;
   OutputField pmtsPerYear_;
   OutputField regZAPR_;
+  OutputField financeCharge_;
 
   QWidget* indicators_ = nullptr;
   QLabel* lbCalculating = nullptr;

@@ -491,16 +491,32 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
   edRegZAPR = regZAPR_.value;
   new VisibilityFollower(edAPR,
                          {lbRegZAPR, edRegZAPR, lbDisclosedAPR, edDisclosedAPR, lbAPRTolerance});
+
+  // Below it the finance charge of the disclosure, checked the same way.
+  edDisclosedFinanceCharge = NewEdit(group, "edDisclosedFinanceCharge");
+  edDisclosedFinanceCharge->setAlignment(Qt::AlignRight);
+  lbDisclosedFinanceCharge = NewLabel(group, "lbDisclosedFinanceCharge", edDisclosedFinanceCharge);
+  grid->addWidget(lbDisclosedFinanceCharge, 4, 0);
+  grid->addWidget(edDisclosedFinanceCharge, 4, 1);
+  lbFinanceChargeTolerance = NewLabel(group, "lbFinanceChargeTolerance");
+  lbFinanceChargeTolerance->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid->addWidget(lbFinanceChargeTolerance, 4, 3, 1, 2);
+  place(financeCharge_, "lbFinanceCharge", "edFinanceCharge", 4, 2);
   return group;
 }
 
 void TLoanCalcShowForm::SetTabOrder() {
-  QWidget* const order[] = {edMethod,       edCtrDate,      edPaymentFrequency, edCompoundPeriod,
-                            edDateOf1stPmt, edIRType,       edLoanAmt,          edInterestRate,
-                            edNoPmts,       edAmortizedIn,  edPeriodicPmt,      edIntYear,
-                            cbBalloon,      tbBalloon,      edBalloonPos,       edBalloonPmt,
-                            cbMortgage,     edMortgageDate, edPFCAsPercent,     edPFCFixed,
-                            edDisclosedAPR};
+  QWidget* const order[] = {edMethod,           edCtrDate,
+                            edPaymentFrequency, edCompoundPeriod,
+                            edDateOf1stPmt,     edIRType,
+                            edLoanAmt,          edInterestRate,
+                            edNoPmts,           edAmortizedIn,
+                            edPeriodicPmt,      edIntYear,
+                            cbBalloon,          tbBalloon,
+                            edBalloonPos,       edBalloonPmt,
+                            cbMortgage,         edMortgageDate,
+                            edPFCAsPercent,     edPFCFixed,
+                            edDisclosedAPR,     edDisclosedFinanceCharge};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -594,6 +610,7 @@ void TLoanCalcShowForm::RetranslateUi() {
   lbDisclosedAPR->setText(tr("Disclosed A&PR"));
   edDisclosedAPR->setToolTip(
       tr("The APR you disclose, checked against the Reg Z APR; empty for none"));
+  RetranslateFinanceCharge();
 
   lbCalculating->setText(tr("Calculating..."));
   lbUndef->setText(tr("UNDEF"));

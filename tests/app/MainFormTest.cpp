@@ -826,8 +826,9 @@ void MainFormTest::menusAndToolBar() {
   auto* file = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
   QCOMPARE(VisibleTexts(file->actions()),
            (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Customer...", "-", "&Import",
-                        "E&xport", "-", "&Print Coupons", "Print Sche&dule",
-                        "Save Co&upons as PDF...", "Save Sc&hedule as PDF...", "-", "&Exit"}));
+                        "E&xport", "-", "&Print Coupons", "Print Sche&dule", "Print Disc&losure",
+                        "Save Co&upons as PDF...", "Save Sc&hedule as PDF...",
+                        "Save Disclosure as PD&F...", "-", "&Exit"}));
   auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
   // "Language" waits for its language files.
   QCOMPARE(VisibleTexts(options->actions()), (QStringList{"&View Schedule", "Short &Due Mode",

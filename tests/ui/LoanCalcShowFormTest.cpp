@@ -122,6 +122,8 @@ class LoanCalcShowFormTest : public QObject {
   void regZAPRFollowsEveryKeystrokeAndTheAPRField();
   void disclosedAPRIsCheckedAgainstTheTolerance_data();
   void disclosedAPRIsCheckedAgainstTheTolerance();
+  void disclosedFinanceChargeIsCheckedAgainstTheTolerance_data();
+  void disclosedFinanceChargeIsCheckedAgainstTheTolerance();
 
  private:
   template <class T>
@@ -877,6 +879,52 @@ void LoanCalcShowFormTest::disclosedAPRIsCheckedAgainstTheTolerance() {
   } else {
     QVERIFY2(label->text().startsWith(verdict), qPrintable(label->text()));
   }
+  if (!typed.isEmpty()) {
+    QCOMPARE(label->palette().color(QPalette::WindowText),
+             within ? QColor(0, 0x80, 0) : QColor(Qt::red));
+  }
+  QVERIFY(boxes_->Messages().isEmpty());
+}
+
+void LoanCalcShowFormTest::disclosedFinanceChargeIsCheckedAgainstTheTolerance_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("verdict");
+  QTest::addColumn<bool>("within");
+  // The finance charge is 661.86 on 10,000.00 financed: 10.00 may be missing.
+  QTest::newRow("exact") << "661.86"
+                         << "Within 10.00: 0.00" << true;
+  QTest::newRow("10.00 under") << "651.86"
+                               << "Within 10.00: -10.00" << true;
+  QTest::newRow("10.01 under") << "651.85"
+                               << "Outside 10.00: -10.01" << false;
+  QTest::newRow("over") << "700"
+                        << "Within 10.00: +38.14" << true;
+  QTest::newRow("none") << ""
+                        << "" << true;
+}
+
+void LoanCalcShowFormTest::disclosedFinanceChargeIsCheckedAgainstTheTolerance() {
+  QFETCH(QString, typed);
+  QFETCH(QString, verdict);
+  QFETCH(bool, within);
+  form_->AttachLoan(WorkedLoan<TDocWrapper>());
+  auto& document = static_cast<TLoanDocument&>(Loan());
+  document.SetDisclosedFinanceCharge(Money::FromReal(600));
+  document.SetModified(false);
+  QCOMPARE(Find<TResultField>("edFinanceCharge")->Text(), QStringLiteral("$661.86"));
+
+  auto* edit = Find<QLineEdit>("edDisclosedFinanceCharge");
+  QVERIFY(edit->isEnabled());
+  QCOMPARE(edit->text(), QStringLiteral("600.00"));
+  Retype(edit, typed);
+  QCOMPARE(edit->text(), typed);
+  QCOMPARE(document.DisclosedFinanceCharge().has_value(), !typed.isEmpty());
+  if (!typed.isEmpty()) {
+    QCOMPARE(*document.DisclosedFinanceCharge(), Money::FromReal(typed.toDouble()));
+  }
+  QVERIFY(document.Modified());
+  auto* label = Find<QLabel>("lbFinanceChargeTolerance");
+  QCOMPARE(label->text(), verdict);
   if (!typed.isEmpty()) {
     QCOMPARE(label->palette().color(QPalette::WindowText),
              within ? QColor(0, 0x80, 0) : QColor(Qt::red));

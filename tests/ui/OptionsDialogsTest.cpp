@@ -24,6 +24,7 @@
 #include "common/Exceptions.h"
 #include "common/RegionalSettings.h"
 #include "document/PersonalInformation.h"
+#include "settings/DisclosureSettings.h"
 #include "settings/LateFeeSettings.h"
 #include "settings/ProductSettings.h"
 #include "ui/BitBtnEx.h"
@@ -152,6 +153,11 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(Edit(dialog, "edCouponSpace")->text(), "0.1");
     QCOMPARE(Child<QComboBox>(dialog, "cmbMonth")->currentText(), "December");
     QCOMPARE(Child<QComboBox>(dialog, "cmbDay")->currentText(), "31");
+    for (const auto& [box, checked] :
+         {std::pair{"cbPrepaymentPenalty", false}, std::pair{"cbPrepaymentRefund", false},
+          std::pair{"cbEstimates", false}, std::pair{"cbItemization", true}}) {
+      QCOMPARE(Child<QCheckBox>(dialog, box)->isChecked(), checked);
+    }
     QVERIFY(Child<QPushButton>(dialog, "OKBtn")->isEnabled());
 
     // The pages, each with its icon; showing wrote nothing.
@@ -174,8 +180,10 @@ class OptionsDialogsTest : public QObject {
     settings_->LateFees().SetPercent(7.25L);
     settings_->LateFees().SetAmount(Money::FromReal(12.5L));
     settings_->SetShowAPR(false);
+    TDisclosureSettings(*settings_).SetPrepaymentRefund(true);
     TOptionWrapper dialog(*settings_);
     Show(dialog);
+    QVERIFY(Child<QCheckBox>(dialog, "cbPrepaymentRefund")->isChecked());
     QVERIFY(Child<QRadioButton>(dialog, "rbOrderSeq")->isChecked());
     QCOMPARE(Child<QComboBox>(dialog, "cmbMonth")->currentText(), "February");
     QCOMPARE(Child<QComboBox>(dialog, "cmbDay")->currentText(), "15");
@@ -191,6 +199,8 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(interval->value(), 10);
     interval->setValue(0);
     QCOMPARE(interval->text(), "Off");
+    Child<QCheckBox>(dialog, "cbEstimates")->setChecked(true);
+    Child<QCheckBox>(dialog, "cbItemization")->setChecked(false);
     ClickOK(dialog);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.ModalResult(), QMessageBox::Ok);
@@ -211,6 +221,11 @@ class OptionsDialogsTest : public QObject {
     QVERIFY(!settings_->ShowAPR());
     QCOMPARE(settings_->FiscEndDay(), 15);
     QCOMPARE(settings_->FiscEndMonth(), 2);
+    TDisclosureSettings disclosure(*settings_);
+    QVERIFY(!disclosure.PrepaymentPenalty());
+    QVERIFY(disclosure.PrepaymentRefund());
+    QVERIFY(disclosure.Estimates());
+    QVERIFY(!disclosure.Itemization());
   }
 
   void DayListFollowsTheMonth() {
