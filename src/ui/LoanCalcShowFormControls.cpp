@@ -450,9 +450,11 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
   QWidget* group = gbOutputParameters;
 
   auto* grid = new QGridLayout(group);
-  grid->setContentsMargins(8, 4, 8, 6);
+  // Five lines of fields, set close: the window stays short enough that the
+  // schedule and the charts find room below it on a screen 800 pixels high.
+  grid->setContentsMargins(8, 2, 8, 4);
   grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(3);
+  grid->setVerticalSpacing(1);
   const auto cellText = std::make_shared<TCellTextPainter>();
   auto place = [&](OutputField& field, const char* label, const char* value, int row, int column) {
     field.value = new TResultField(group, cellText);

@@ -115,6 +115,23 @@ class CommandLineTest : public testing::DocumentFolderTest {
     return run;
   }
 
+  // The small loan with key=stored, calculated: calc gives the stored value
+  // under the key and its verdict under key + "WithinTolerance".
+  void ExpectDisclosedChecked(const std::string& key, const std::string& stored, bool within) {
+    std::string text = kSmallLoan;
+    text.insert(text.find("PFCPercent=0\r\n") + 14, key + "=" + stored + "\r\n");
+    const std::string name = PathOf("disclosed.ozp");
+    WriteBytes(name, text);
+    const CliRun run = Cli({"calc", name, "--format=json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const JsonValue json = JsonReader::Parse(run.out);
+    const JsonValue& results = json["results"];
+    EXPECT_EQ(results[key].text, stored);
+    EXPECT_EQ(results[key + "WithinTolerance"].kind, JsonValue::Kind::Bool);
+    EXPECT_EQ(results[key + "WithinTolerance"].boolean, within) << key << "=" << stored;
+  }
+
   std::string SmallLoan() {
     const std::string name = PathOf("small.ozp");
     WriteBytes(name, kSmallLoan);
@@ -286,20 +303,7 @@ TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedAPR) {
     bool within;
   };
   const Case cases[] = {{"12.125", true}, {"12.13", false}, {"11.88", true}, {"11.87", false}};
-  for (const Case& c : cases) {
-    std::string text = kSmallLoan;
-    text.insert(text.find("PFCPercent=0\r\n") + 14,
-                std::string("DisclosedAPR=") + c.stored + "\r\n");
-    const std::string name = PathOf("disclosed.ozp");
-    WriteBytes(name, text);
-    const CliRun run = Cli({"calc", name, "--format=json"});
-    ExpectSuccess(run);
-    const JsonValue json = JsonReader::Parse(run.out);
-    const JsonValue& results = json["results"];
-    EXPECT_EQ(results["DisclosedAPR"].text, c.stored);
-    EXPECT_EQ(results["DisclosedAPRWithinTolerance"].kind, JsonValue::Kind::Bool);
-    EXPECT_EQ(results["DisclosedAPRWithinTolerance"].boolean, c.within) << c.stored;
-  }
+  for (const Case& c : cases) ExpectDisclosedChecked("DisclosedAPR", c.stored, c.within);
 }
 
 TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedFinanceCharge) {
@@ -310,18 +314,7 @@ TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedFinanceCharge) {
   };
   const Case cases[] = {{"20.07", true}, {"15.07", true}, {"15.06", false}, {"90", true}};
   for (const Case& c : cases) {
-    std::string text = kSmallLoan;
-    text.insert(text.find("PFCPercent=0\r\n") + 14,
-                std::string("DisclosedFinanceCharge=") + c.stored + "\r\n");
-    const std::string name = PathOf("disclosed.ozp");
-    WriteBytes(name, text);
-    const CliRun run = Cli({"calc", name, "--format=json"});
-    ExpectSuccess(run);
-    const JsonValue json = JsonReader::Parse(run.out);
-    const JsonValue& results = json["results"];
-    EXPECT_EQ(results["DisclosedFinanceCharge"].text, c.stored);
-    EXPECT_EQ(results["DisclosedFinanceChargeWithinTolerance"].kind, JsonValue::Kind::Bool);
-    EXPECT_EQ(results["DisclosedFinanceChargeWithinTolerance"].boolean, c.within) << c.stored;
+    ExpectDisclosedChecked("DisclosedFinanceCharge", c.stored, c.within);
   }
 }
 
