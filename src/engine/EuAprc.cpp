@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
+#include "engine/MonthCount.h"
 #include "engine/MortgageLoan.h"
 
 namespace ozmira {
@@ -21,50 +22,11 @@ Day DayOf(TDateTime date) {
   return static_cast<Day>(DateOf(date));
 }
 
-bool IsMonthEnd(const YearMonthDay& date) {
-  return static_cast<int>(date.day) == DaysInMonth(date.year, static_cast<int>(date.month));
-}
-
-// The days of the month the flows keep, month ends left out: a month
-// counted back from a month's last day lands on the nearest of them at or
-// after that day (28 February stands for the 30th of a series on the 30th),
-// else on the last day of the month.
-class KeptDays {
- public:
-  void Add(const YearMonthDay& date) {
-    if (!IsMonthEnd(date)) days_ |= 1u << date.day;
-  }
-
-  int AnchorOf(const YearMonthDay& date) const {
-    if (!IsMonthEnd(date)) return static_cast<int>(date.day);
-    for (unsigned day = date.day; day <= 31; ++day) {
-      if ((days_ & (1u << day)) != 0) return static_cast<int>(day);
-    }
-    return 31;
-  }
-
- private:
-  std::uint32_t days_ = 0;
-};
-
-// The day `months` months before date, on the anchor day of that month or
-// its last day.
-Day MonthsBefore(const YearMonthDay& date, int months, int anchor) {
-  const int index = date.year * 12 + static_cast<int>(date.month) - 1 - months;
-  const int year = index / 12;
-  const int month = index % 12 + 1;
-  const int day = std::min(anchor, DaysInMonth(year, month));
-  return DayOf(EncodeDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)));
-}
-
 // The days of the complete year that ends on `day`: from the same day a
 // year before (the 28th for a 29 February), 366 when it holds a 29 February.
 Day DaysInYearEndingOn(Day day) {
   const YearMonthDay date = DecodeDate(static_cast<TDateTime>(day));
-  const int year = date.year - 1;
-  const int dayOfMonth =
-      std::min(static_cast<int>(date.day), DaysInMonth(year, static_cast<int>(date.month)));
-  return day - DayOf(EncodeDate(year, date.month, static_cast<unsigned>(dayOfMonth)));
+  return day - MonthsBefore(date, 12, static_cast<int>(date.day));
 }
 
 // Where a date lies after the first drawdown: whole periods counted back
@@ -117,16 +79,6 @@ struct Term {
   Position at;
   long double amount = 0;
 };
-
-long double PowerOf(long double base, std::int64_t exponent) {
-  long double result = 1;
-  while (exponent > 0) {
-    if ((exponent & 1) != 0) result *= base;
-    base *= base;
-    exponent >>= 1;
-  }
-  return result;
-}
 
 // The terms discounted to the first drawdown at the force y = ln(1 + X),
 // and the derivative in y. The terms are in order of whole periods, so
@@ -228,7 +180,7 @@ EuAPRCResult Compute(Workspace& w, EuTimeUnit unit) {
   const Day start = std::min_element(w.drawdowns.begin(), w.drawdowns.end())->first;
   long double drawn = 0;
   long double paid = 0;
-  KeptDays kept;
+  SeriesDays kept;
   Day last = start;
   for (auto* flows : {&w.drawdowns, &w.payments}) {
     for (const auto& [day, amount] : *flows) {
@@ -285,7 +237,7 @@ long double EuYearsBetween(TDateTime firstDrawdown, TDateTime date, EuTimeUnit u
   const Day start = DayOf(firstDrawdown);
   const Day day = DayOf(date);
   if (day < start) return -static_cast<long double>(start - day) / 365;
-  KeptDays kept;
+  SeriesDays kept;
   kept.Add(DecodeDate(static_cast<TDateTime>(start)));
   const YearMonthDay decoded = DecodeDate(static_cast<TDateTime>(day));
   kept.Add(decoded);
