@@ -169,6 +169,13 @@ class TLoanCalcShowForm : public TKSCustForm {
   QLabel* lbDisclosedAPR = nullptr;
   QLineEdit* edDisclosedAPR = nullptr;
   QLabel* lbAPRTolerance = nullptr;
+  // The European APRC, below the Reg Z APR, computed only while shown:
+  // whether it is and with how many decimals, the settings' in a window
+  // that has them.
+  QLabel* lbEUAPRC = nullptr;
+  QWidget* edEUAPRC = nullptr;
+  virtual bool ShowEUAPRC() { return true; }
+  virtual int EUAPRCDecimals() { return 2; }
 
  private:
   // One row of the output group: a label and its sunken read-only field.
@@ -228,6 +235,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   void RefreshMoneyOutput(OutputField& field, long long count, const std::string& text);
   // Regulation Z's APR, the disclosed APR and the tolerance check.
   void RefreshRegZAPR(const TLoanCalculator& loan);
+  void RefreshEUAPRC(const TLoanCalculator& loan);
   static inline const QColor kWithinToleranceText = QColor(0x00, 0x80, 0x00);
 
   // ---- State ------------------------------------------------------------------------
@@ -320,6 +328,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   OutputField dailyRate_;
   OutputField pmtsPerYear_;
   OutputField regZAPR_;
+  OutputField euAPRC_;
 
   QWidget* indicators_ = nullptr;
   QLabel* lbCalculating = nullptr;

@@ -491,6 +491,10 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
   edRegZAPR = regZAPR_.value;
   new VisibilityFollower(edAPR,
                          {lbRegZAPR, edRegZAPR, lbDisclosedAPR, edDisclosedAPR, lbAPRTolerance});
+  // The European APRC in the same column, below; shown or hidden on its own.
+  place(euAPRC_, "lbEUAPRC", "edEUAPRC", 4, 2);
+  lbEUAPRC = euAPRC_.label;
+  edEUAPRC = euAPRC_.value;
   return group;
 }
 
@@ -591,6 +595,10 @@ void TLoanCalcShowForm::RetranslateUi() {
   pmtsPerYear_.label->setText(tr("Pmts Per Year"));
   regZAPR_.label->setText(tr("Reg Z APR"));
   regZAPR_.label->setToolTip(tr("The annual percentage rate of Regulation Z (actuarial method)"));
+  euAPRC_.label->setText(tr("EU APRC"));
+  euAPRC_.label->setToolTip(
+      tr("The annual percentage rate of charge of the European consumer-credit rules: an "
+         "effective yearly rate"));
   lbDisclosedAPR->setText(tr("Disclosed A&PR"));
   edDisclosedAPR->setToolTip(
       tr("The APR you disclose, checked against the Reg Z APR; empty for none"));
