@@ -842,6 +842,10 @@
         <source>Customer&apos;s Address: </source>
         <translation>Anschrift des Kunden: </translation>
     </message>
+    <message>
+        <source>EU APRC</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
 </context>
 <context>
     <name>TPrintSchSmallForm</name>
@@ -1543,6 +1547,18 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <source>The company needs a name.</source>
         <translation>Die Firma braucht einen Namen.</translation>
     </message>
+    <message>
+        <source>The EU APRC is shown with 1 to 6 decimals.</source>
+        <translation>Der effektive Jahreszins wird mit 1 bis 6 Nachkommastellen gezeigt.</translation>
+    </message>
+    <message>
+        <source>Show the EU APRC on screens and printouts?</source>
+        <translation>Effektiven Jahreszins (EU) in Fenstern und Ausdrucken zeigen?</translation>
+    </message>
+    <message>
+        <source>EU APRC &amp;decimals</source>
+        <translation>&amp;Nachkommastellen des effektiven Jahreszinses</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::THelpWindow</name>
@@ -1875,6 +1891,14 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source>Print Sche&amp;dule</source>
         <translation>Tilgungsplan &amp;drucken</translation>
+    </message>
+    <message>
+        <source>EU APRC</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
+    <message>
+        <source>The annual percentage rate of charge of the European consumer-credit rules: an effective yearly rate</source>
+        <translation>Der effektive Jahreszins nach den europäischen Verbraucherkreditregeln: ein effektiver Jahressatz</translation>
     </message>
 </context>
 <context>

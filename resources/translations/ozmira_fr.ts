@@ -842,6 +842,10 @@
         <source>Customer&apos;s Address: </source>
         <translation>Adresse du client : </translation>
     </message>
+    <message>
+        <source>EU APRC</source>
+        <translation>TAEG</translation>
+    </message>
 </context>
 <context>
     <name>TPrintSchSmallForm</name>
@@ -1543,6 +1547,18 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <source>The company needs a name.</source>
         <translation>La société doit avoir un nom.</translation>
     </message>
+    <message>
+        <source>The EU APRC is shown with 1 to 6 decimals.</source>
+        <translation>Le TAEG est affiché avec 1 à 6 décimales.</translation>
+    </message>
+    <message>
+        <source>Show the EU APRC on screens and printouts?</source>
+        <translation>Afficher le TAEG (UE) à l&apos;écran et sur les impressions ?</translation>
+    </message>
+    <message>
+        <source>EU APRC &amp;decimals</source>
+        <translation>&amp;Décimales du TAEG</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::THelpWindow</name>
@@ -1875,6 +1891,14 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>Print Sche&amp;dule</source>
         <translation>Imprimer le tableau d'&amp;amortissement</translation>
+    </message>
+    <message>
+        <source>EU APRC</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>The annual percentage rate of charge of the European consumer-credit rules: an effective yearly rate</source>
+        <translation>Le taux annuel effectif global des règles européennes du crédit à la consommation : un taux annuel effectif</translation>
     </message>
 </context>
 <context>
