@@ -1,6 +1,7 @@
 #include "engine/EuAprc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -49,18 +50,36 @@ int PeriodsPerYear(EuTimeUnit unit) {
   return 12;
 }
 
-Position PositionOf(Day start, Day day, const YearMonthDay& date, int anchor, EuTimeUnit unit) {
-  const auto daysOver = [](Day days, Day reached) {
-    return days == 0 ? 0.0L
-                     : static_cast<long double>(days) /
-                           static_cast<long double>(DaysInYearEndingOn(reached));
-  };
-  if (unit == EuTimeUnit::Weeks) {
-    const Day days = day - start;
-    const Day rest = days % 7;
-    return {days / 7, daysOver(rest, start + rest)};
+// The days over the year that ends on `reached`.
+long double DaysOver(Day days, Day reached) {
+  return days == 0 ? 0.0L
+                   : static_cast<long double>(days) /
+                         static_cast<long double>(DaysInYearEndingOn(reached));
+}
+
+// Whole weeks and the days left before them; the fraction of those days
+// depends only on how many they are, so each is worked out once.
+class WeekPositions {
+ public:
+  explicit WeekPositions(Day start) : start_(start) {}
+
+  Position Of(Day day) {
+    const Day days = day - start_;
+    const auto rest = static_cast<size_t>(days % 7);
+    if (fractions_[rest] < 0)
+      fractions_[rest] = DaysOver(static_cast<Day>(rest), start_ + static_cast<Day>(rest));
+    return {days / 7, fractions_[rest]};
   }
-  const YearMonthDay from = DecodeDate(static_cast<TDateTime>(start));
+
+ private:
+  Day start_;
+  std::array<long double, 7> fractions_{-1, -1, -1, -1, -1, -1, -1};
+};
+
+// Whole months (or years, for EuTimeUnit::Days) counted back from date, its
+// month counted back to the anchor day, then the days left.
+Position MonthPosition(Day start, const YearMonthDay& from, const YearMonthDay& date, int anchor,
+                       EuTimeUnit unit) {
   int months =
       (date.year - from.year) * 12 + static_cast<int>(date.month) - static_cast<int>(from.month);
   if (unit == EuTimeUnit::Days) months -= months % 12;
@@ -70,7 +89,7 @@ Position PositionOf(Day start, Day day, const YearMonthDay& date, int anchor, Eu
     reached = MonthsBefore(date, months, anchor);
   }
   const int perUnit = unit == EuTimeUnit::Days ? 12 : 1;
-  return {months / perUnit, daysOver(reached - start, reached)};
+  return {months / perUnit, DaysOver(reached - start, reached)};
 }
 
 // One term of the equation: drawdowns count positive, repayments and
@@ -83,7 +102,8 @@ struct Term {
 // The terms discounted to the first drawdown at the force y = ln(1 + X),
 // and the derivative in y. The terms are in order of whole periods, so
 // each discount factor grows from the last; only the days of a term need
-// an exponential of their own.
+// an exponential of their own, and a series of payments mostly has the same
+// days left over (an odd first period), so the last one is kept.
 std::pair<long double, long double> Balance(const std::vector<Term>& terms, int perYear,
                                             long double y) {
   const long double perPeriod = std::exp(-y / static_cast<long double>(perYear));
@@ -91,13 +111,19 @@ std::pair<long double, long double> Balance(const std::vector<Term>& terms, int 
   long double slope = 0;
   std::int64_t reached = 0;
   long double discount = 1;
+  long double lastFraction = 0;
+  long double lastDays = 1;
   for (const Term& term : terms) {
     if (term.at.whole != reached) {
       discount *= PowerOf(perPeriod, term.at.whole - reached);
       reached = term.at.whole;
     }
     long double present = term.amount * discount;
-    if (term.at.fraction != 0) present *= std::exp(-term.at.fraction * y);
+    if (term.at.fraction != lastFraction) {
+      lastFraction = term.at.fraction;
+      lastDays = std::exp(-lastFraction * y);
+    }
+    present *= lastDays;
     const long double years =
         static_cast<long double>(term.at.whole) / static_cast<long double>(perYear) +
         term.at.fraction;
@@ -157,11 +183,13 @@ std::optional<long double> SolveRate(const std::vector<Term>& terms, int perYear
 struct Workspace {
   std::vector<std::pair<Day, long double>> drawdowns;
   std::vector<std::pair<Day, long double>> payments;
+  std::vector<YearMonthDay> dates;
   std::vector<Term> terms;
 
   void Clear() {
     drawdowns.clear();
     payments.clear();
+    dates.clear();
     terms.clear();
   }
 };
@@ -182,25 +210,41 @@ EuAPRCResult Compute(Workspace& w, EuTimeUnit unit) {
   long double paid = 0;
   SeriesDays kept;
   Day last = start;
+  // Weeks need no calendar; months decode each day once.
+  const bool calendar = unit != EuTimeUnit::Weeks;
   for (auto* flows : {&w.drawdowns, &w.payments}) {
     for (const auto& [day, amount] : *flows) {
       if (day < start) return {};
       (flows == &w.drawdowns ? drawn : paid) += amount;
-      kept.Add(DecodeDate(static_cast<TDateTime>(day)));
+      if (calendar) {
+        w.dates.push_back(DecodeDate(static_cast<TDateTime>(day)));
+        kept.Add(w.dates.back());
+      }
       last = std::max(last, day);
     }
   }
   // Everything on the day of the drawdown balances at every rate or none.
   if (last == start) return {};
+  const YearMonthDay from = DecodeDate(static_cast<TDateTime>(start));
+  WeekPositions weeks(start);
+  size_t index = 0;
   for (auto* flows : {&w.drawdowns, &w.payments}) {
     const long double sign = flows == &w.drawdowns ? 1 : -1;
     for (const auto& [day, amount] : *flows) {
-      const YearMonthDay date = DecodeDate(static_cast<TDateTime>(day));
-      w.terms.push_back({PositionOf(start, day, date, kept.AnchorOf(date), unit), sign * amount});
+      Position at;
+      if (calendar) {
+        const YearMonthDay& date = w.dates[index++];
+        at = MonthPosition(start, from, date, kept.AnchorOf(date), unit);
+      } else {
+        at = weeks.Of(day);
+      }
+      w.terms.push_back({at, sign * amount});
     }
   }
-  std::stable_sort(w.terms.begin(), w.terms.end(),
-                   [](const Term& a, const Term& b) { return a.at.whole < b.at.whole; });
+  auto byWhole = [](const Term& a, const Term& b) { return a.at.whole < b.at.whole; };
+  if (!std::is_sorted(w.terms.begin(), w.terms.end(), byWhole)) {
+    std::stable_sort(w.terms.begin(), w.terms.end(), byWhole);
+  }
 
   // Sums of amounts given in cents need not be exact in binary.
   const long double slack = 1e-9L * std::max(1.0L, drawn);
@@ -237,11 +281,17 @@ long double EuYearsBetween(TDateTime firstDrawdown, TDateTime date, EuTimeUnit u
   const Day start = DayOf(firstDrawdown);
   const Day day = DayOf(date);
   if (day < start) return -static_cast<long double>(start - day) / 365;
-  SeriesDays kept;
-  kept.Add(DecodeDate(static_cast<TDateTime>(start)));
-  const YearMonthDay decoded = DecodeDate(static_cast<TDateTime>(day));
-  kept.Add(decoded);
-  const Position at = PositionOf(start, day, decoded, kept.AnchorOf(decoded), unit);
+  Position at;
+  if (unit == EuTimeUnit::Weeks) {
+    at = WeekPositions(start).Of(day);
+  } else {
+    const YearMonthDay from = DecodeDate(static_cast<TDateTime>(start));
+    const YearMonthDay decoded = DecodeDate(static_cast<TDateTime>(day));
+    SeriesDays kept;
+    kept.Add(from);
+    kept.Add(decoded);
+    at = MonthPosition(start, from, decoded, kept.AnchorOf(decoded), unit);
+  }
   return static_cast<long double>(at.whole) / PeriodsPerYear(unit) + at.fraction;
 }
 
