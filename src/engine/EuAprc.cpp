@@ -316,7 +316,7 @@ EuAPRCResult EuAPRCOf(const TMortgageLoan& loan) {
     if (contract) {
       // The credit drawn, and the charges paid out of it at once: what
       // the borrower gets is the amount financed.
-      w.drawdowns.emplace_back(day, loan.AmountFinanced().ToReal() + loan.TotalPFC().ToReal());
+      w.drawdowns.emplace_back(day, loan.LoanAmount().ToReal());
       w.payments.emplace_back(day, loan.TotalPFC().ToReal());
     } else if (!row.Draw().IsZero()) {
       w.drawdowns.emplace_back(day, row.Draw().ToReal());
