@@ -869,6 +869,10 @@
         <source>Customer&apos;s Address: </source>
         <translation>Anschrift des Kunden: </translation>
     </message>
+    <message>
+        <source>EU APRC</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
 </context>
 <context>
     <name>TPrintSchSmallForm</name>
@@ -1570,6 +1574,18 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <source>The company needs a name.</source>
         <translation>Die Firma braucht einen Namen.</translation>
     </message>
+    <message>
+        <source>The EU APRC is shown with 1 to 6 decimals.</source>
+        <translation>Der effektive Jahreszins wird mit 1 bis 6 Nachkommastellen gezeigt.</translation>
+    </message>
+    <message>
+        <source>Show the EU APRC on screens and printouts?</source>
+        <translation>Effektiven Jahreszins (EU) in Fenstern und Ausdrucken zeigen?</translation>
+    </message>
+    <message>
+        <source>EU APRC &amp;decimals</source>
+        <translation>&amp;Nachkommastellen des effektiven Jahreszinses</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::THelpWindow</name>
@@ -1904,8 +1920,8 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <translation>Tilgungsplan &amp;drucken</translation>
     </message>
     <message>
-        <source>A disclosed finance charge is accurate unless it is understated by more than 5.00 (amount financed of 1,000.00 or less) or 10.00 (more)</source>
-        <translation>Angegebene Finanzierungskosten gelten als korrekt, wenn sie um nicht mehr als 5,00 (finanzierter Betrag bis 1.000,00) bzw. 10,00 (darüber) zu niedrig angegeben sind</translation>
+        <source>A disclosed finance charge is accurate when it is not more than 5.00 above or below the actual one (amount financed of 1,000.00 or less), 10.00 above 1,000.00</source>
+        <translation>Angegebene Finanzierungskosten gelten als korrekt, wenn sie um nicht mehr als 5,00 (finanzierter Betrag bis 1.000,00) bzw. 10,00 (darüber) zu hoch oder zu niedrig angegeben sind</translation>
     </message>
     <message>
         <source>Finance Charge</source>
@@ -1922,6 +1938,14 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     <message>
         <source>The finance charge you disclose, checked against the schedule&apos;s; empty for none</source>
         <translation>Die Finanzierungskosten, die Sie angeben, geprüft gegen die des Tilgungsplans; leer für keine</translation>
+    </message>
+    <message>
+        <source>EU APRC</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
+    <message>
+        <source>The annual percentage rate of charge of the European consumer-credit rules: an effective yearly rate</source>
+        <translation>Der effektive Jahreszins nach den europäischen Verbraucherkreditregeln: ein effektiver Jahressatz</translation>
     </message>
 </context>
 <context>

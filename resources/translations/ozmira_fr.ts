@@ -510,7 +510,7 @@
     <name>RecoveryCopy</name>
     <message>
         <source>not a recovery copy</source>
-        <translation>ce n'est pas une copie de récupération</translation>
+        <translation>ce n&apos;est pas une copie de récupération</translation>
     </message>
     <message>
         <source>a line of its header does not read</source>
@@ -868,6 +868,10 @@
     <message>
         <source>Customer&apos;s Address: </source>
         <translation>Adresse du client : </translation>
+    </message>
+    <message>
+        <source>EU APRC</source>
+        <translation>TAEG</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1574,18 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <source>The company needs a name.</source>
         <translation>La société doit avoir un nom.</translation>
     </message>
+    <message>
+        <source>The EU APRC is shown with 1 to 6 decimals.</source>
+        <translation>Le TAEG est affiché avec 1 à 6 décimales.</translation>
+    </message>
+    <message>
+        <source>Show the EU APRC on screens and printouts?</source>
+        <translation>Afficher le TAEG (UE) à l&apos;écran et sur les impressions ?</translation>
+    </message>
+    <message>
+        <source>EU APRC &amp;decimals</source>
+        <translation>&amp;Décimales du TAEG</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::THelpWindow</name>
@@ -1901,11 +1917,11 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>Print Sche&amp;dule</source>
-        <translation>Imprimer le tableau d'&amp;amortissement</translation>
+        <translation>Imprimer le tableau d&apos;&amp;amortissement</translation>
     </message>
     <message>
-        <source>A disclosed finance charge is accurate unless it is understated by more than 5.00 (amount financed of 1,000.00 or less) or 10.00 (more)</source>
-        <translation>Un coût du crédit déclaré est exact s&apos;il n&apos;est pas sous-estimé de plus de 5,00 (montant financé de 1 000,00 ou moins) ou de 10,00 (au-delà)</translation>
+        <source>A disclosed finance charge is accurate when it is not more than 5.00 above or below the actual one (amount financed of 1,000.00 or less), 10.00 above 1,000.00</source>
+        <translation>Un coût du crédit déclaré est exact s&apos;il ne s&apos;écarte pas de plus de 5,00, en plus ou en moins, du coût réel (montant financé de 1 000,00 ou moins) ou de plus de 10,00 (au-delà)</translation>
     </message>
     <message>
         <source>Finance Charge</source>
@@ -1922,6 +1938,14 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>The finance charge you disclose, checked against the schedule&apos;s; empty for none</source>
         <translation>Le coût du crédit que vous déclarez, vérifié par rapport à celui du tableau ; vide pour aucun</translation>
+    </message>
+    <message>
+        <source>EU APRC</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>The annual percentage rate of charge of the European consumer-credit rules: an effective yearly rate</source>
+        <translation>Le taux annuel effectif global des règles européennes du crédit à la consommation : un taux annuel effectif</translation>
     </message>
 </context>
 <context>
@@ -2052,7 +2076,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>The recovery copy of your unsaved changes could not be written:
 %1</source>
-        <translation>La copie de récupération de vos modifications non enregistrées n'a pas pu être écrite :
+        <translation>La copie de récupération de vos modifications non enregistrées n&apos;a pas pu être écrite :
 %1</translation>
     </message>
 </context>
@@ -2106,7 +2130,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>%1 ended before the changes of these loans were saved; they were kept in recovery copies. Restore a copy to go on working with it, save it under a name of its own, or discard it. What you leave here is offered again at the next start.</source>
-        <translation>%1 s'est terminé avant que les modifications de ces prêts soient enregistrées ; elles ont été conservées dans des copies de récupération. Restaurez une copie pour continuer à travailler avec elle, enregistrez-la sous un nom à elle ou supprimez-la. Ce que vous laissez ici vous sera proposé à nouveau au prochain démarrage.</translation>
+        <translation>%1 s&apos;est terminé avant que les modifications de ces prêts soient enregistrées ; elles ont été conservées dans des copies de récupération. Restaurez une copie pour continuer à travailler avec elle, enregistrez-la sous un nom à elle ou supprimez-la. Ce que vous laissez ici vous sera proposé à nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -2118,7 +2142,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>Original file</source>
-        <translation>Fichier d'origine</translation>
+        <translation>Fichier d&apos;origine</translation>
     </message>
     <message>
         <source>Copy made</source>
@@ -2142,11 +2166,11 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>These recovery files could not be read. They were set aside under these names, and nothing was deleted:</source>
-        <translation>Ces fichiers de récupération n'ont pas pu être lus. Ils ont été mis de côté sous ces noms, et rien n'a été effacé :</translation>
+        <translation>Ces fichiers de récupération n&apos;ont pas pu être lus. Ils ont été mis de côté sous ces noms, et rien n&apos;a été effacé :</translation>
     </message>
     <message>
         <source>No longer there</source>
-        <translation>N'existe plus</translation>
+        <translation>N&apos;existe plus</translation>
     </message>
     <message>
         <source>Changed</source>
@@ -2162,11 +2186,11 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>%1 changed after this copy was made. Restore the copy all the same? Saving it replaces what the file holds now.</source>
-        <translation>%1 a été modifié après la création de cette copie. Restaurer la copie quand même ? L'enregistrer remplacera le contenu actuel du fichier.</translation>
+        <translation>%1 a été modifié après la création de cette copie. Restaurer la copie quand même ? L&apos;enregistrer remplacera le contenu actuel du fichier.</translation>
     </message>
     <message>
         <source>Discard the recovery copy of %1? The changes it holds are lost.</source>
-        <translation>Supprimer la copie de récupération de %1 ? Les modifications qu'elle contient seront perdues.</translation>
+        <translation>Supprimer la copie de récupération de %1 ? Les modifications qu&apos;elle contient seront perdues.</translation>
     </message>
 </context>
 <context>

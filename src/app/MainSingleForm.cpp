@@ -418,6 +418,16 @@ void TMainSingleForm::RefreshControls() {
   }
 }
 
+bool TMainSingleForm::ShowEUAPRC() {
+  TOzmiraSetupPro* settings = Settings();
+  return settings == nullptr || settings->ShowEUAPRC();
+}
+
+int TMainSingleForm::EUAPRCDecimals() {
+  TOzmiraSetupPro* settings = Settings();
+  return settings == nullptr ? TLoanCalcShowForm::EUAPRCDecimals() : settings->EUAPRCDecimals();
+}
+
 // ---- Window steps ---------------------------------------------------------------------------
 
 void TMainSingleForm::Loaded() {

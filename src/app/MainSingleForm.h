@@ -158,6 +158,9 @@ class TMainSingleForm : public TLoanCalcShowForm {
   void FormShow() override;
   void RetranslateUi() override;
   void RefreshControls() override;
+  // The options ShowEUAPRC and EUAPRCDecimals.
+  bool ShowEUAPRC() override;
+  int EUAPRCDecimals() override;
   void closeEvent(QCloseEvent* event) override;
   // Notes the end of the program that follows a session's end.
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "cli/PlainText.h"
 #include "document/LoanDocument.h"
 #include "engine/DisclosureFigures.h"
+#include "engine/EuAprc.h"
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
 #include "engine/LoanCalculator.h"
@@ -171,6 +172,12 @@ void WriteResults(TMembers& m, const TLoanCalculator& loan) {
   m.AddBool("IsUndefined", loan.IsUndefined());
   m.AddReal("PaymentsPerYear", loan.PaymentsPerYear());
   WriteRegZAPR(m, loan);
+  // The European APRC, unrounded as the other rates are; null where not defined.
+  if (const EuAPRCResult eu = EuAPRCOf(loan); eu.defined) {
+    m.AddReal("EUAPRC", eu.aprc);
+  } else {
+    m.AddNull("EUAPRC");
+  }
   WriteFinanceCharge(m, loan);
 }
 

@@ -42,7 +42,9 @@ std::optional<DisclosedFinanceChargeCheck> CheckDisclosedFinanceCharge(
   DisclosedFinanceChargeCheck check;
   check.difference = disclosed - actual.financeCharge;
   check.tolerance = FinanceChargeTolerance(actual.amountFinanced);
-  check.within = check.difference >= -check.tolerance;
+  // Regulation Z's tolerance for credit other than a mortgage is two-sided:
+  // "not more than $5 [$10] above or below" the figure required.
+  check.within = check.difference >= -check.tolerance && check.difference <= check.tolerance;
   return check;
 }
 

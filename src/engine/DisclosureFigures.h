@@ -12,9 +12,9 @@
 // The finance charge therefore holds the interest and every prepaid charge;
 // it is never the interest of the schedule alone.
 //
-// Tolerance: a disclosed finance charge is treated as accurate unless it is
-// understated by more than $5 where the amount financed is $1,000 or less,
-// or by more than $10 where it is more. Overstating it is always accurate.
+// Tolerance: a disclosed finance charge is treated as accurate when it is
+// not more than $5 above or below the actual one where the amount financed
+// is $1,000 or less, or not more than $10 above or below where it is more.
 #pragma once
 
 #include <optional>

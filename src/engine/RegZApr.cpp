@@ -8,6 +8,7 @@
 #include "common/Money.h"
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
+#include "engine/MonthCount.h"
 #include "engine/MortgageLoan.h"
 
 namespace ozmira {
@@ -22,10 +23,6 @@ Day DayOf(TDateTime date) {
   return static_cast<Day>(DateOf(date));
 }
 
-bool IsMonthEnd(const YearMonthDay& date) {
-  return static_cast<int>(date.day) == DaysInMonth(date.year, static_cast<int>(date.month));
-}
-
 // A flow's day, decoded once: the counts below run several times per
 // payment on every keystroke.
 struct DayDate {
@@ -35,38 +32,6 @@ struct DayDate {
   // from it (see SeriesDays).
   int anchor = 0;
 };
-
-// The days of the month on which a transaction's flows fall, other than
-// month ends. A flow on a month's last day belongs to the series of the
-// nearest such day at or after it (a series on the 30th is paid on 28
-// February), or to a series on the last day of each month.
-class SeriesDays {
- public:
-  void Add(const YearMonthDay& date) {
-    if (!IsMonthEnd(date)) days_ |= 1u << date.day;
-  }
-
-  int AnchorOf(const YearMonthDay& date) const {
-    if (!IsMonthEnd(date)) return static_cast<int>(date.day);
-    for (unsigned day = date.day; day <= 31; ++day) {
-      if ((days_ & (1u << day)) != 0) return static_cast<int>(day);
-    }
-    return 31;
-  }
-
- private:
-  std::uint32_t days_ = 0;
-};
-
-// The day `months` months before date, on the anchor day of that month or
-// its last day.
-Day MonthsBefore(const YearMonthDay& date, int months, int anchor) {
-  const int index = date.year * 12 + static_cast<int>(date.month) - 1 - months;
-  const int year = index / 12;
-  const int month = index % 12 + 1;
-  const int day = std::min(anchor, DaysInMonth(year, month));
-  return DayOf(EncodeDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)));
-}
 
 // Whole months counted back from the later day without passing the earlier
 // one, and the days left from the earlier day to where the count stopped.
@@ -234,16 +199,6 @@ struct Term {
   Position at;
   long double amount = 0;
 };
-
-long double PowerOf(long double base, std::int64_t exponent) {
-  long double result = 1;
-  while (exponent > 0) {
-    if ((exponent & 1) != 0) result *= base;
-    base *= base;
-    exponent >>= 1;
-  }
-  return result;
-}
 
 // The advances less the payments, each discounted to the beginning of the
 // term at the unit-period rate i, and the derivative in i. The terms are in

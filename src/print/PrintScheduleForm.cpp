@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "common/Dates.h"
+#include "common/NumberText.h"
 #include "common/Strings.h"
 #include "document/LoanDocument.h"
+#include "engine/EuAprc.h"
 #include "engine/History.h"
 #include "engine/HistoryRow.h"
 #include "print/ReportValues.h"
@@ -171,8 +173,13 @@ void TPrintLoanSchForm::BuildAdditionalParameters(TReportBand& title) {
   pfcFixedAmount_ = AddField(band, row2, 131.0, 29.0, 161.0, 29.5, tr("Fixed Amount"));
 }
 
+// The height of the additional information without and with the EU APRC's line.
+constexpr double kAdditionalInformationHeight = 27.8;
+constexpr double kEUAPRCLineHeight = 5.0;
+
 void TPrintLoanSchForm::BuildAdditionalInformation(TReportBand& title) {
-  TReportBand& band = title.AddChild(27.8);
+  TReportBand& band = title.AddChild(kAdditionalInformationHeight);
+  additionalInformation_ = &band;
   band.Frame().bottom = true;
   AddHeadingBar(band, 0, kWidth, 5.3, tr("Additional Information"));
   // Three columns of label and value; each label ends a millimetre before
@@ -199,6 +206,13 @@ void TPrintLoanSchForm::BuildAdditionalInformation(TReportBand& title) {
   lastPayment_ = field(kRight, 1, tr("Last Payment"));
   dailyRate_ = field(kRight, 2, tr("Daily Rate"));
   paymentsPerYear_ = field(kRight, 3, tr("Pmts Per Year"));
+  euAPRC_ = field(kLeft, 4, tr("EU APRC"));
+  ShowEUAPRC(false);
+}
+
+void TPrintLoanSchForm::ShowEUAPRC(bool shown) {
+  euAPRC_.SetVisible(shown);
+  additionalInformation_->SetHeight(kAdditionalInformationHeight + (shown ? kEUAPRCLineHeight : 0));
 }
 
 void TPrintLoanSchForm::BuildPageFooter() {
@@ -256,6 +270,10 @@ void TPrintLoanSchForm::FillHeader(const TLoanDocument& loan) {
   totalPFC_.Show(MoneyText(loan.TotalPFC()));
   amountFinanced_.Show(MoneyText(loan.AmountFinanced()));
   apr_.Show(PercentText(loan.APR()), loan.IsAPRDefined());
+  const EuAPRCResult eu = EuAPRCOf(loan);
+  const int decimals = EuAPRCDecimals(settings_.EUAPRCDecimals());
+  euAPRC_.Show(QString::fromStdString(FormatPercent(RoundEuAPRC(eu.aprc, decimals), decimals)),
+               eu.defined);
   accumulateCents_.Show(YesNo(loan.AccumulateCents()));
   totalPrincipal_.Show(MoneyText(loan.LoanAmount()));
   totalInterest_.Show(MoneyText(loan.TotalInterest()));
@@ -428,6 +446,7 @@ TPrintScheduleForm::TPrintScheduleForm(TLoanDocument& loan, TOzmiraSetupPro& set
 void TPrintScheduleForm::BeforeReport() {
   TPrintSchSmallForm::BeforeReport();
   apr_.SetVisible(Settings().ShowAPR());
+  ShowEUAPRC(Settings().ShowEUAPRC());
 }
 
 }  // namespace ozmira::print

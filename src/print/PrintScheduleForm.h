@@ -19,7 +19,9 @@
 //   TPrintSchSmallForm  the schedule with its fiscal-year groups and summary;
 //                       leaves out "Total Escrow"
 //   TPrintScheduleForm  bound to a loan document; prints the APR only while
-//                       the ShowAPR setting is on
+//                       the ShowAPR setting is on, and the EU APRC, with the
+//                       EUAPRCDecimals setting's decimals, only while the
+//                       ShowEUAPRC setting is on
 //
 // Every run (each preview, each print) reads the loan and the settings
 // afresh and starts the schedule again from its first row. The schedule
@@ -76,6 +78,10 @@ class TPrintLoanSchForm : public TReport {
 
   TReportField totalEscrow_;
   TReportField apr_;
+  // The European APRC on a line of its own below the APR: hidden, and the
+  // band without that line, until ShowEUAPRC(true).
+  TReportField euAPRC_;
+  void ShowEUAPRC(bool shown);
 
  private:
   void BuildPageHeader();
@@ -101,6 +107,7 @@ class TPrintLoanSchForm : public TReport {
   TReportLabel* customerAddress_ = nullptr;
   TReportLabel* printedBy_ = nullptr;
   TReportLabel* generatedBy_ = nullptr;
+  TReportBand* additionalInformation_ = nullptr;
   // Every field of the header block, in the order they were made.
   std::vector<TReportField> fields_;
   // Loan parameters, left and right column, top to bottom.

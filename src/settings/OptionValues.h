@@ -6,7 +6,7 @@
 // before anything is written, and those rules live here, for both.
 //
 // Names: Name, Address, City, State, ZIP, Phone, PhoneAlt, Email, ShowAPR,
-// Note0, Note1, Note2, ReadyToBeCut, CouponsPerPage, CouponSpace,
+// ShowEUAPRC, EUAPRCDecimals, Note0, Note1, Note2, ReadyToBeCut, CouponsPerPage, CouponSpace,
 // FiscEndDay, FiscEndMonth, and the late-fee terms LateFees.Days,
 // LateFees.Amount, LateFees.Percent, and the disclosure's choices
 // Disclosure.PrepaymentPenalty, Disclosure.PrepaymentRefund,

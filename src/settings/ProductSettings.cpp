@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "common/Exceptions.h"
 #include "common/NumberText.h"
 #include "common/RegionalSettings.h"
 #include "common/Strings.h"
@@ -138,6 +139,30 @@ bool TOzmiraSetupStd::ShowAPR() {
 
 void TOzmiraSetupStd::SetShowAPR(bool value) {
   WriteBool("ShowAPR", value);
+}
+
+bool TOzmiraSetupStd::ShowEUAPRC() {
+  return ReadBool("ShowEUAPRC", false);
+}
+
+void TOzmiraSetupStd::SetShowEUAPRC(bool value) {
+  WriteBool("ShowEUAPRC", value);
+}
+
+int TOzmiraSetupStd::EUAPRCDecimals() {
+  return ReadIntegerWithin("EUAPRCDecimals", 2, kFewestEUAPRCDecimals, kMostEUAPRCDecimals);
+}
+
+void TOzmiraSetupStd::SetEUAPRCDecimals(int value) {
+  CheckEUAPRCDecimals(value);
+  WriteInteger("EUAPRCDecimals", value);
+}
+
+void CheckEUAPRCDecimals(int decimals) {
+  if (decimals < kFewestEUAPRCDecimals || decimals > kMostEUAPRCDecimals) {
+    throw Exception(
+        translate("ozmira::TGenOptStdForm", "The EU APRC is shown with 1 to 6 decimals."));
+  }
 }
 
 std::string TOzmiraSetupStd::Note0() {

@@ -64,6 +64,12 @@ class TProductSettings : public TLazyRegistry {
   TProductInformation* product_;
 };
 
+// The rules ask for at least one decimal of the EU APRC.
+inline constexpr int kFewestEUAPRCDecimals = 1;
+inline constexpr int kMostEUAPRCDecimals = 6;
+// Raises an Exception with the options dialog's message for others.
+void CheckEUAPRCDecimals(int decimals);
+
 // The options of the schedule report and the coupon book.
 class TOzmiraSetupStd : public TProductSettings {
  public:
@@ -71,6 +77,15 @@ class TOzmiraSetupStd : public TProductSettings {
 
   bool ShowAPR();
   void SetShowAPR(bool value);
+  // The European APRC beside the APR (off unless asked for: screens and
+  // printouts stay as they were for lenders who need no EU figure), and the
+  // decimals it is shown with: 2 unless stored within
+  // [kFewestEUAPRCDecimals, kMostEUAPRCDecimals]; the setter refuses others
+  // (CheckEUAPRCDecimals).
+  bool ShowEUAPRC();
+  void SetShowEUAPRC(bool value);
+  int EUAPRCDecimals();
+  void SetEUAPRCDecimals(int value);
   std::string Note0();
   void SetNote0(const std::string& value);
   std::string Note1();

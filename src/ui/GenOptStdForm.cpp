@@ -2,13 +2,16 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "settings/OptionValues.h"
 #include "settings/ProductSettings.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Images.h"
 
 namespace ozmira {
@@ -23,13 +26,27 @@ TGenOptStdForm::TGenOptStdForm(TOzmiraSetupStd& settings, QWidget* parent)
   lbAdditional = NewDescription(gbAdditional, "lbAdditional");
   cbShowAPR = new QCheckBox(gbAdditional);
   cbShowAPR->setObjectName(QStringLiteral("cbShowAPR"));
+  cbShowEUAPRC = new QCheckBox(gbAdditional);
+  cbShowEUAPRC->setObjectName(QStringLiteral("cbShowEUAPRC"));
+  edEUAPRCDecimals = new QSpinBox(gbAdditional);
+  edEUAPRCDecimals->setObjectName(QStringLiteral("edEUAPRCDecimals"));
+  edEUAPRCDecimals->setRange(kFewestEUAPRCDecimals, kMostEUAPRCDecimals);
+  lbEUAPRCDecimals = NewLabel(gbAdditional, "lbEUAPRCDecimals", edEUAPRCDecimals);
+  auto* decimals = new QHBoxLayout;
+  decimals->setSpacing(6);
+  decimals->addSpacing(20);
+  decimals->addWidget(lbEUAPRCDecimals);
+  decimals->addWidget(edEUAPRCDecimals);
+  decimals->addStretch(1);
   auto* group = new QVBoxLayout(gbAdditional);
   group->setSpacing(6);
   group->addWidget(lbAdditional);
   group->addWidget(cbShowAPR);
+  group->addWidget(cbShowEUAPRC);
+  group->addLayout(decimals);
   AdditionalLayout->addWidget(gbAdditional);
   AdditionalLayout->addStretch(1);
-  PutButtonsAfter(cbShowAPR);
+  PutButtonsAfter(edEUAPRCDecimals);
 
   SetTabImage(tsBorrower, QStringLiteral("HOUSE"));
   SetTabImage(stAdditional, QStringLiteral("EDIT"));
@@ -53,6 +70,8 @@ void TGenOptStdForm::RetranslateOwnTexts() {
       tr("Choose to view or not Annual Percentage Rate (APR) information on the Ozmira® "
          "screens and printouts."));
   cbShowAPR->setText(tr("Show APR Information on screens and printouts?"));
+  cbShowEUAPRC->setText(tr("Show the EU APRC on screens and printouts?"));
+  lbEUAPRCDecimals->setText(tr("EU APRC &decimals"));
 }
 
 void TGenOptStdForm::FillFields() {
@@ -66,6 +85,8 @@ void TGenOptStdForm::FillFields() {
   SetFieldText(edAltPhone, settings_.PhoneAlt());
   SetFieldText(edEMail, settings_.Email());
   cbShowAPR->setChecked(settings_.ShowAPR());
+  cbShowEUAPRC->setChecked(settings_.ShowEUAPRC());
+  edEUAPRCDecimals->setValue(settings_.EUAPRCDecimals());
 }
 
 void TGenOptStdForm::CheckFields() {
@@ -83,6 +104,8 @@ void TGenOptStdForm::SaveFields() {
   settings_.SetEmail(FieldText(edEMail));
   settings_.SetState(FieldText(edState));
   settings_.SetShowAPR(cbShowAPR->isChecked());
+  settings_.SetShowEUAPRC(cbShowEUAPRC->isChecked());
+  settings_.SetEUAPRCDecimals(edEUAPRCDecimals->value());
   TGenOptForm::SaveFields();
 }
 

@@ -1,12 +1,14 @@
 // The options dialog of the standard edition: the lending company's name,
 // address and phones printed on every printout (page "Company"), and whether
-// the APR is shown on screens and printouts (page "Additional"). Everything
+// the APR and the EU APRC (with how many decimals) are shown on screens and
+// printouts (page "Additional"). Everything
 // is read from and saved to the settings object (settings/ProductSettings.h).
 #pragma once
 
 #include "ui/GenOptForm.h"
 
 class QCheckBox;
+class QSpinBox;
 
 namespace ozmira {
 
@@ -26,7 +28,7 @@ class TGenOptStdForm : public TGenOptForm {
   // disabled without one anyway).
   void CheckFields() override;
   // Name, Address, City, ZIP, Phone, PhoneAlt, Email and State as typed,
-  // in that order, then ShowAPR.
+  // in that order, then ShowAPR, ShowEUAPRC and EUAPRCDecimals.
   void SaveFields() override;
   void RetranslateUi() override;
 
@@ -35,12 +37,15 @@ class TGenOptStdForm : public TGenOptForm {
   QVBoxLayout* AdditionalLayout = nullptr;
   QGroupBox* gbAdditional = nullptr;
   QCheckBox* cbShowAPR = nullptr;
+  QCheckBox* cbShowEUAPRC = nullptr;
+  QSpinBox* edEUAPRCDecimals = nullptr;
 
  private:
   void RetranslateOwnTexts();
 
   TOzmiraSetupStd& settings_;
   QLabel* lbAdditional = nullptr;
+  QLabel* lbEUAPRCDecimals = nullptr;
 };
 
 }  // namespace ozmira

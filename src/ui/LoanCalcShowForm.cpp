@@ -22,6 +22,7 @@
 #include "common/NumberText.h"
 #include "common/ScopeGuard.h"
 #include "document/LoanDocument.h"
+#include "engine/EuAprc.h"
 #include "engine/LoanCalculator.h"
 #include "engine/RegZApr.h"
 #include "settings/ProductInformation.h"
@@ -509,6 +510,7 @@ void TLoanCalcShowForm::RefreshControls() {
                                           : tr("not defined").toStdString());
   RefreshRegZAPR(loan);
   RefreshFinanceCharge(loan);
+  RefreshEUAPRC(loan);
   dailyRate_.value->SetText(FormatPercent(loan.DailyRate(), 4));
   lastDate_.value->SetText(FormatDate(loan.MaturityDate()));
 
@@ -592,6 +594,19 @@ void TLoanCalcShowForm::RefreshRegZAPR(const TLoanCalculator& loan) {
       hasDisclosed ? tr("A disclosed APR is accurate within 1/8 percentage point of the Reg Z APR, "
                         "or 1/4 point when the transaction is irregular")
                    : QString());
+}
+
+void TLoanCalcShowForm::RefreshEUAPRC(const TLoanCalculator& loan) {
+  const bool shown = ShowEUAPRC();
+  if (edEUAPRC->isHidden() == shown) {
+    lbEUAPRC->setVisible(shown);
+    edEUAPRC->setVisible(shown);
+  }
+  if (!shown) return;
+  const EuAPRCResult eu = EuAPRCOf(loan);
+  const int decimals = EuAPRCDecimals(EUAPRCDecimals());
+  euAPRC_.value->SetText(eu.defined ? FormatPercent(RoundEuAPRC(eu.aprc, decimals), decimals)
+                                    : tr("not defined").toStdString());
 }
 
 void TLoanCalcShowForm::RefreshMoneyOutput(OutputField& field, long long count,

@@ -174,6 +174,13 @@ class TLoanCalcShowForm : public TKSCustForm {
   QLabel* lbDisclosedFinanceCharge = nullptr;
   QLineEdit* edDisclosedFinanceCharge = nullptr;
   QLabel* lbFinanceChargeTolerance = nullptr;
+  // The European APRC, below the Reg Z APR, computed only while shown:
+  // whether it is and with how many decimals, the settings' in a window
+  // that has them.
+  QLabel* lbEUAPRC = nullptr;
+  QWidget* edEUAPRC = nullptr;
+  virtual bool ShowEUAPRC() { return true; }
+  virtual int EUAPRCDecimals() { return 2; }
 
  private:
   // One row of the output group: a label and its sunken read-only field.
@@ -233,6 +240,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   void RefreshMoneyOutput(OutputField& field, long long count, const std::string& text);
   // Regulation Z's APR, the disclosed APR and the tolerance check.
   void RefreshRegZAPR(const TLoanCalculator& loan);
+  void RefreshEUAPRC(const TLoanCalculator& loan);
   static inline const QColor kWithinToleranceText = QColor(0x00, 0x80, 0x00);
   // The finance charge, the disclosed one and its check, and their texts
   // (LoanCalcShowFormDisclosure.cpp).
@@ -330,6 +338,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   OutputField pmtsPerYear_;
   OutputField regZAPR_;
   OutputField financeCharge_;
+  OutputField euAPRC_;
 
   QWidget* indicators_ = nullptr;
   QLabel* lbCalculating = nullptr;

@@ -504,6 +504,11 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
   lbFinanceChargeTolerance->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid->addWidget(lbFinanceChargeTolerance, 4, 3, 1, 2);
   place(financeCharge_, "lbFinanceCharge", "edFinanceCharge", 4, 2);
+  // The European APRC in the same column, on a line of its own below (no
+  // height taken while it is hidden); shown or hidden on its own.
+  place(euAPRC_, "lbEUAPRC", "edEUAPRC", 5, 2);
+  lbEUAPRC = euAPRC_.label;
+  edEUAPRC = euAPRC_.value;
   return group;
 }
 
@@ -609,6 +614,10 @@ void TLoanCalcShowForm::RetranslateUi() {
   pmtsPerYear_.label->setText(tr("Pmts Per Year"));
   regZAPR_.label->setText(tr("Reg Z APR"));
   regZAPR_.label->setToolTip(tr("The annual percentage rate of Regulation Z (actuarial method)"));
+  euAPRC_.label->setText(tr("EU APRC"));
+  euAPRC_.label->setToolTip(
+      tr("The annual percentage rate of charge of the European consumer-credit rules: an "
+         "effective yearly rate"));
   lbDisclosedAPR->setText(tr("Disclosed A&PR"));
   edDisclosedAPR->setToolTip(
       tr("The APR you disclose, checked against the Reg Z APR; empty for none"));

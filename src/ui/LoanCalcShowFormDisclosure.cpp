@@ -48,8 +48,9 @@ void TLoanCalcShowForm::RefreshFinanceCharge(const TLoanCalculator& loan) {
                within ? kWithinToleranceText : kNegativeText);
   lbFinanceChargeTolerance->setText(verdict);
   lbFinanceChargeTolerance->setToolTip(
-      disclosed ? tr("A disclosed finance charge is accurate unless it is understated by more "
-                     "than 5.00 (amount financed of 1,000.00 or less) or 10.00 (more)")
+      disclosed ? tr("A disclosed finance charge is accurate when it is not more than 5.00 above or "
+                     "below the actual one (amount financed of 1,000.00 or less), 10.00 above "
+                     "1,000.00")
                 : QString());
 }
 

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -166,6 +167,7 @@ class MainFormTest : public QObject {
   void startupDocument();
   void firstRunPromptOffersTheOptions();
   void optionsDialogSetsTheFiscalYearAndTheAPR();
+  void optionsDialogSetsTheEUAPRC();
   void printCommandsCheckTheOptionsAndTheBorrowerFirst();
   void importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved();
   void exportAsksAboutTheFileItWrites();
@@ -652,6 +654,45 @@ void MainFormTest::optionsDialogSetsTheFiscalYearAndTheAPR() {
   Action(*window, "NewFileAction")->trigger();
   QCOMPARE(window->Loan()->FiscalYearEndMonth(), 2);
   QVERIFY(!window->Document()->Modified());
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+// The EU APRC is off until the options show it, with their decimals, and
+// hides on its own.
+void MainFormTest::optionsDialogSetsTheEUAPRC() {
+  ScopedHome home;
+  home.CompleteSetup();
+  MessageScript boxes;
+  auto window = StartWindow();
+  auto* value = window->findChild<QWidget*>(QStringLiteral("edEUAPRC"));
+  QVERIFY(!value->isVisible());
+  WhenShown<TOptionWrapper>([](TOptionWrapper& dialog) {
+    dialog.findChild<QCheckBox*>(QStringLiteral("cbShowEUAPRC"))->setChecked(true);
+    dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  Action(*window, "GenOptionsAction")->trigger();
+  QVERIFY(value->isVisible());
+  // 12000 at 6 % over 12 months: (1 + 0.06 / 12)^12 - 1 = 6.1678 %, and a
+  // little more for the payment rounded up to 1,032.80: 6.1680 %.
+  TypeTerms(*window, QStringLiteral("12000"));
+  QCOMPARE(value->property("text").toString(), QStringLiteral("6.17 %"));
+
+  WhenShown<TOptionWrapper>([](TOptionWrapper& dialog) {
+    dialog.findChild<QSpinBox*>(QStringLiteral("edEUAPRCDecimals"))->setValue(4);
+    dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  Action(*window, "GenOptionsAction")->trigger();
+  QCOMPARE(home.Settings().EUAPRCDecimals(), 4);
+  QCOMPARE(value->property("text").toString(), QStringLiteral("6.1680 %"));
+
+  WhenShown<TOptionWrapper>([](TOptionWrapper& dialog) {
+    dialog.findChild<QCheckBox*>(QStringLiteral("cbShowEUAPRC"))->setChecked(false);
+    dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  Action(*window, "GenOptionsAction")->trigger();
+  QVERIFY(!value->isVisible());
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lbEUAPRC"))->isVisible());
+  QVERIFY(window->findChild<QLabel*>(QStringLiteral("lbAPR"))->isVisible());
   QVERIFY_SCRIPT_DONE(boxes);
 }
 

@@ -259,6 +259,7 @@ TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {
                                                     "RegZTolerance",
                                                     "DisclosedAPR",
                                                     "DisclosedAPRWithinTolerance",
+                                                    "EUAPRC",
                                                     "FinanceCharge",
                                                     "DisclosedFinanceCharge",
                                                     "DisclosedFinanceChargeWithinTolerance"}));
@@ -279,6 +280,9 @@ TEST_F(CommandLineTest, JsonHoldsInputsResultsAndEveryRowByPropertyName) {
   EXPECT_EQ(results["FinanceCharge"].text, "20.07");
   EXPECT_EQ(results["DisclosedFinanceCharge"].kind, JsonValue::Kind::Null);
   EXPECT_EQ(results["DisclosedFinanceChargeWithinTolerance"].kind, JsonValue::Kind::Null);
+  // The same payments whole months apart: the European APRC is that monthly
+  // rate compounded, (1 + 0.120021256544 / 12)^12 - 1 = 12.68487456 %.
+  EXPECT_TRUE(results["EUAPRC"].text.starts_with("12.684874")) << results["EUAPRC"].text;
 
   const JsonValue& rows = json["rows"];
   ASSERT_EQ(rows.items.size(), 4u);
@@ -319,7 +323,7 @@ TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedFinanceCharge) {
 }
 
 // One weekly payment on the contract date with a charge of 1.929 %: no rate
-// makes the payment repay the amount financed, so neither APR is a rate.
+// makes the payment repay the amount financed, so no APR is a rate.
 TEST_F(CommandLineTest, NoAPRWhereNoneIsDefined) {
   std::string text = kSmallLoan;
   for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
@@ -338,6 +342,7 @@ TEST_F(CommandLineTest, NoAPRWhereNoneIsDefined) {
   const JsonValue& results = parsed["results"];
   EXPECT_EQ(results["APR"].kind, JsonValue::Kind::Null) << results["APR"].text;
   EXPECT_EQ(results["RegZAPR"].kind, JsonValue::Kind::Null) << results["RegZAPR"].text;
+  EXPECT_EQ(results["EUAPRC"].kind, JsonValue::Kind::Null) << results["EUAPRC"].text;
 
   const CliRun report = Cli({"calc", name});
   ExpectSuccess(report);
@@ -696,6 +701,7 @@ TEST_F(SettingsCommandTest, ListShowsEveryOptionAndSetStoresIt) {
   for (const auto& [name, value, listed] :
        {std::tuple{"Name", "Acme Lending", "Acme Lending"},
         std::tuple{"Phone", "555-0199", "555-0199"}, std::tuple{"ShowAPR", "no", "false"},
+        std::tuple{"ShowEUAPRC", "on", "true"}, std::tuple{"EUAPRCDecimals", "3", "3"},
         std::tuple{"CouponsPerPage", "3", "3"}, std::tuple{"CouponSpace", "0.25", "0.25"},
         std::tuple{"FiscEndDay", "30", "30"}, std::tuple{"FiscEndMonth", "6", "6"},
         std::tuple{"LateFees.Amount", "12.5", "12.50"},
@@ -726,6 +732,8 @@ TEST_F(SettingsCommandTest, ARefusedValueSaysWhyAndStoresNothing) {
         std::tuple{"FiscEndDay", "32", "Invalid date settings"},
         std::tuple{"ShowAPR", "maybe", "not true or false"},
         std::tuple{"Disclosure.Estimates", "perhaps", "not true or false"},
+        std::tuple{"EUAPRCDecimals", "0", "1 to 6 decimals"},
+        std::tuple{"EUAPRCDecimals", "7", "1 to 6 decimals"},
         std::tuple{"LateFees.Days", "1,5", "not a valid integer value"},
         std::tuple{"Colour", "red", "there is no option \"Colour\""}}) {
     SCOPED_TRACE(std::string(name) + "=" + value);

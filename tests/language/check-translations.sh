@@ -3,9 +3,10 @@
 # file: the texts of src/ are gathered into a copy of each .ts (as
 # `cmake --build build --target ozmira_lupdate` would), then lrelease must
 # report no unfinished and no untranslated text, and every translation must
-# keep the placeholders of its source (check-placeholders.py). No translation
-# may call the program's APR (or the Reg Z APR) by the name European
-# consumer-credit law gives its own, different figure.
+# keep the placeholders of its source (check-placeholders.py). No text about
+# the program's APR (or the Reg Z APR) may be translated by the name European
+# consumer-credit law gives its own, different figure; the EU APRC's own
+# texts carry that name (check-eu-names.py).
 #   check-translations.sh LUPDATE LRELEASE SOURCE_DIR TS...
 set -euo pipefail
 lupdate=$1 lrelease=$2 sources=$3
@@ -40,8 +41,7 @@ PY
   fi
 done
 
-eu_names='effektive[nr]? Jahreszins|eff\. Jahreszins|TAEG|taux annuel effectif'
-if grep -n -i -E "<translation>.*($eu_names)" "$@" >&2; then
+if ! python3 "$(dirname "$0")/check-eu-names.py" "$@" >&2; then
   echo "the APR translated by an EU term (above)" >&2
   status=1
 fi

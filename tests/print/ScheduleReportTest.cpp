@@ -6,6 +6,7 @@
 
 #include "PrintTestSupport.h"
 #include "common/Dates.h"
+#include "common/Money.h"
 #include "print/PrintScheduleForm.h"
 
 using namespace ozmira;
@@ -69,6 +70,7 @@ class ScheduleReportTest : public QObject {
   void fiscalYearGroups_data();
   void fiscalYearGroups();
   void aprFollowsShowAPR();
+  void euAPRCFollowsItsOptions();
   void fieldsThatDoNotApplyPrintInSilver();
   void amountsOfTheSchedule();
   void noPaymentsPrintsHeaderAndSummary();
@@ -214,6 +216,36 @@ void ScheduleReportTest::aprFollowsShowAPR() {
   QVERIFY2(pdf->pages[0].Lines().join('\n').contains(QStringLiteral("APR N/A Daily Rate")),
            qPrintable(pdf->pages[0].Lines().join('\n')));
   QVERIFY(IsSilver(pdf->InkOf(1, pdf->pages[0].Find(QStringLiteral("APR")).at(0))));
+}
+
+// Off by default, the EU APRC prints on a line of its own below the APR
+// when asked, with the options' decimals: the payments whole months apart,
+// (1 + 0.0625777648 / 12)^12 - 1 = 6.440416 %.
+void ScheduleReportTest::euAPRCFollowsItsOptions() {
+  PrintFixture fixture;
+  auto loan = NewLoan(PlainTerms());
+  const QString apr = QStringLiteral("APR 6.2578 % Daily Rate 0.0171 %");
+  const QString cents =
+      QStringLiteral("Accumulate Cents No Total Payments $29,179.36 Pmts Per Year 12");
+  QStringList lines = PrintSchedule(*loan, fixture.Settings())->pages[0].Lines();
+  QVERIFY(lines.indexOf(cents) == lines.indexOf(apr) + 1);
+  QVERIFY(lines.filter(QStringLiteral("APRC")).isEmpty());
+
+  fixture.Settings().SetShowEUAPRC(true);
+  lines = PrintSchedule(*loan, fixture.Settings())->pages[0].Lines();
+  QCOMPARE(lines.value(lines.indexOf(cents) + 1), QStringLiteral("EU APRC 6.44 %"));
+  QCOMPARE(lines.value(lines.indexOf(cents) + 2), QStringLiteral("Loan Schedule"));
+
+  fixture.Settings().SetEUAPRCDecimals(5);
+  fixture.Settings().SetShowAPR(false);
+  lines = PrintSchedule(*loan, fixture.Settings())->pages[0].Lines();
+  QVERIFY2(lines.contains(QStringLiteral("EU APRC 6.44042 %")), qPrintable(lines.join('\n')));
+
+  // Charges that take the whole loan amount leave no rate.
+  loan->SetPFCFixedAmount(Money::FromReal(25000));
+  loan->Calculate();
+  lines = PrintSchedule(*loan, fixture.Settings())->pages[0].Lines();
+  QVERIFY2(lines.contains(QStringLiteral("EU APRC N/A")), qPrintable(lines.join('\n')));
 }
 
 void ScheduleReportTest::fieldsThatDoNotApplyPrintInSilver() {

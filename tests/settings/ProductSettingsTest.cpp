@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempRegistry.h"
+#include "common/Exceptions.h"
 #include "common/Money.h"
 #include "common/RegionalSettings.h"
 #include "settings/LateFeeSettings.h"
@@ -59,6 +60,8 @@ TEST_F(ProductSettingsTest, AStoreWithoutSettingsGivesEveryDefaultAndCreatesNoth
   EXPECT_EQ(setup_.PhoneAlt(), product_.PhoneAlt());
   EXPECT_EQ(setup_.Email(), product_.Email());
   EXPECT_TRUE(setup_.ShowAPR());
+  EXPECT_FALSE(setup_.ShowEUAPRC());
+  EXPECT_EQ(setup_.EUAPRCDecimals(), 2);
   EXPECT_EQ(setup_.Note0(), "");
   EXPECT_EQ(setup_.Note1(), "For inquiries, please call:");
   EXPECT_EQ(setup_.Note2(), "Finance officer, Phone " + product_.Phone());
@@ -165,6 +168,24 @@ TEST_F(ProductSettingsTest, ARecoveryIntervalOutOfRangeReadsAsItsDefault) {
     }
     EXPECT_EQ(setup_.RecoveryInterval(), c.seconds) << c.stored;
   }
+}
+
+// A stored count of decimals outside 1 to 6 (another program, an older
+// file) reads as 2; the setter refuses it and keeps what was stored.
+TEST_F(ProductSettingsTest, EUAPRCDecimalsOutOfRangeReadAsTwo) {
+  const struct {
+    const char* stored;
+    int decimals;  // as read
+  } cases[] = {{"1", 1}, {"6", 6}, {"0", 2}, {"7", 2}, {"-1", 2}, {"two", 2}};
+  TRegIniFileKS raw(kSettingsKey);
+  for (const auto& c : cases) {
+    raw.WriteString("", "EUAPRCDecimals", c.stored);
+    EXPECT_EQ(setup_.EUAPRCDecimals(), c.decimals) << c.stored;
+  }
+  setup_.SetEUAPRCDecimals(4);
+  EXPECT_THROW(setup_.SetEUAPRCDecimals(0), Exception);
+  EXPECT_THROW(setup_.SetEUAPRCDecimals(7), Exception);
+  EXPECT_EQ(setup_.EUAPRCDecimals(), 4);
 }
 
 TEST_F(ProductSettingsTest, NameFallsBackAndNote2FollowsThePhone) {

@@ -120,6 +120,7 @@ class LoanCalcShowFormTest : public QObject {
   void typedDateBecomesExactlyThatDate_data();
   void typedDateBecomesExactlyThatDate();
   void regZAPRFollowsEveryKeystrokeAndTheAPRField();
+  void euAPRCFollowsEveryKeystrokeOnItsOwn();
   void disclosedAPRIsCheckedAgainstTheTolerance_data();
   void disclosedAPRIsCheckedAgainstTheTolerance();
   void disclosedFinanceChargeIsCheckedAgainstTheTolerance_data();
@@ -828,6 +829,26 @@ void LoanCalcShowFormTest::regZAPRFollowsEveryKeystrokeAndTheAPRField() {
   for (const char* name : beside) QVERIFY2(Find<QWidget>(name)->isHidden(), name);
   Find<QWidget>("edAPR")->show();
   for (const char* name : beside) QVERIFY2(!Find<QWidget>(name)->isHidden(), name);
+}
+
+// The same payments whole months apart: the European APRC is the monthly
+// rate compounded, (1 + 0.12000115 / 12)^12 - 1 = 12.6826 %; with 200 of
+// finance charges paid out of the drawdown, 17.0590 %. It is shown with two
+// decimals and stays when the APR is hidden.
+void LoanCalcShowFormTest::euAPRCFollowsEveryKeystrokeOnItsOwn() {
+  QCOMPARE(ResultText("edEUAPRC"), QStringLiteral("12.68 %"));
+  auto* fixed = Find<QLineEdit>("edPFCFixed");
+  Retype(fixed, QStringLiteral("200"));
+  QCOMPARE(ResultText("edEUAPRC"), QStringLiteral("17.06 %"));
+  // All of the loan amount taken as charges: nothing is left to repay at a rate.
+  Retype(fixed, QStringLiteral("10000"));
+  QCOMPARE(ResultText("edEUAPRC"), QStringLiteral("not defined"));
+
+  Find<QWidget>("edAPR")->hide();
+  Retype(fixed, QStringLiteral("0"));
+  QVERIFY(!Find<QWidget>("edEUAPRC")->isHidden());
+  QVERIFY(!Find<QWidget>("lbEUAPRC")->isHidden());
+  QCOMPARE(ResultText("edEUAPRC"), QStringLiteral("12.68 %"));
 }
 
 void LoanCalcShowFormTest::disclosedAPRIsCheckedAgainstTheTolerance_data() {

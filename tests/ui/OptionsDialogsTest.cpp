@@ -140,6 +140,8 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(Edit(dialog, "edPhone")->text().toStdString(), maker.Phone());
     QCOMPARE(Edit(dialog, "edEMail")->text().toStdString(), maker.Email());
     QVERIFY(Child<QCheckBox>(dialog, "cbShowAPR")->isChecked());
+    QVERIFY(!Child<QCheckBox>(dialog, "cbShowEUAPRC")->isChecked());
+    QCOMPARE(Child<QSpinBox>(dialog, "edEUAPRCDecimals")->value(), 2);
     QCOMPARE(Edit(dialog, "edNote0")->text(), "");
     QCOMPARE(Edit(dialog, "edNote1")->text(), "For inquiries, please call:");
     QCOMPARE(Edit(dialog, "edNote2")->text().toStdString(),
@@ -201,12 +203,16 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(interval->text(), "Off");
     Child<QCheckBox>(dialog, "cbEstimates")->setChecked(true);
     Child<QCheckBox>(dialog, "cbItemization")->setChecked(false);
+    Child<QCheckBox>(dialog, "cbShowEUAPRC")->setChecked(true);
+    auto* decimals = Child<QSpinBox>(dialog, "edEUAPRCDecimals");
+    QCOMPARE(decimals->minimum(), 1);
+    decimals->setValue(3);
     ClickOK(dialog);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.ModalResult(), QMessageBox::Ok);
 
     // Every value of the settings key is there now, as shown or typed.
-    QCOMPARE(SettingsValues(), 18);
+    QCOMPARE(SettingsValues(), 20);
     QCOMPARE(LateFeeValues(), 3);
     QVERIFY(!product_->Product().IsSetupIncomplete(*settings_));
     QCOMPARE(settings_->City(), "Springfield");
@@ -219,6 +225,8 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(settings_->CouponSpace(), 0.1);
     QVERIFY(!settings_->ReadyToBeCut());
     QVERIFY(!settings_->ShowAPR());
+    QVERIFY(settings_->ShowEUAPRC());
+    QCOMPARE(settings_->EUAPRCDecimals(), 3);
     QCOMPARE(settings_->FiscEndDay(), 15);
     QCOMPARE(settings_->FiscEndMonth(), 2);
     TDisclosureSettings disclosure(*settings_);
@@ -397,7 +405,7 @@ class OptionsDialogsTest : public QObject {
     ClickOK(dialog);
     QCOMPARE(boxes.Messages().size(), 1);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(SettingsValues(), 18);
+    QCOMPARE(SettingsValues(), 20);
     QCOMPARE(LateFeeValues(), 3);
     QCOMPARE(settings_->Note0(), "Thank you");
     QCOMPARE(settings_->Name(), "Lender");
