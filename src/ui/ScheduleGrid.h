@@ -20,6 +20,7 @@
 
 #include "ui/CellTextPainter.h"
 #include "ui/PmtScheduleModel.h"
+#include "ui/ScheduleClipboard.h"
 
 namespace ozmira {
 
@@ -56,10 +57,16 @@ class TScheduleGrid : public QTableView {
   // view scrolls past them.
   const ShownRow& ShownRowAt(int row);
 
+  // The rows selected (Shift and Ctrl add to the selection), every column.
+  ScheduleSelection Selection() const;
+  // Ctrl+C: the selection onto the clipboard (ScheduleClipboard.h).
+  void CopySelection() const;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles = QList<int>()) override;
 
