@@ -460,7 +460,7 @@
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <source>Ozmira Standart file (*.ozs)</source>
+        <source>Ozmira Standard file (*.ozs)</source>
         <translation>Ozmira-Standard-Datei (*.ozs)</translation>
     </message>
     <message>

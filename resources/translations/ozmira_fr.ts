@@ -460,7 +460,7 @@
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <source>Ozmira Standart file (*.ozs)</source>
+        <source>Ozmira Standard file (*.ozs)</source>
         <translation>Fichier Ozmira Standard (*.ozs)</translation>
     </message>
     <message>
