@@ -821,12 +821,12 @@ void MainFormTest::menusAndToolBar() {
   auto window = StartWindow();
   QStringList menus;
   for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
-  QCOMPARE(menus, (QStringList{"&File", "&Options", "&Help"}));
+  QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Options", "&Help"}));
 
   auto* file = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
   QCOMPARE(VisibleTexts(file->actions()),
            (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Customer...", "-", "&Import",
-                        "E&xport", "-", "&Print Coupons", "Print Sche&dule",
+                        "E&xport", "Expor&t Schedule...", "-", "&Print Coupons", "Print Sche&dule",
                         "Save Co&upons as PDF...", "Save Sc&hedule as PDF...", "-", "&Exit"}));
   auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
   // "Language" waits for its language files.
@@ -842,8 +842,9 @@ void MainFormTest::menusAndToolBar() {
   auto* bar = window->findChild<QToolBar*>(QStringLiteral("MainToolBar"));
   for (QAction* action : bar->actions())
     buttons << (action->isSeparator() ? QStringLiteral("-") : action->iconText());
-  QCOMPARE(buttons, (QStringList{"New", "Open", "Save", "Customer", "-", "Coupons", "Schedule", "-",
-                                 "View Schedule", "Short Due Mode", "-", "Exit"}));
+  QCOMPARE(buttons,
+           (QStringList{"New", "Open", "Save", "Customer", "-", "Undo", "Redo", "-", "Coupons",
+                        "Schedule", "-", "View Schedule", "Short Due Mode", "-", "Exit"}));
   for (const char* name : {"NewFileAction", "OpenFileAction", "SaveFileAction", "CustInfoAction",
                            "PrintBookAction", "GenOptionsAction"})
     QVERIFY2(!Action(*window, name)->icon().isNull(), name);
