@@ -506,7 +506,7 @@
     <name>RecoveryCopy</name>
     <message>
         <source>not a recovery copy</source>
-        <translation>ce n'est pas une copie de récupération</translation>
+        <translation>ce n&apos;est pas une copie de récupération</translation>
     </message>
     <message>
         <source>a line of its header does not read</source>
@@ -562,6 +562,33 @@
     <message>
         <source>the file is read-only</source>
         <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleExport</name>
+    <message>
+        <source>Row #</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Interest Due</source>
+        <translation>Intérêts dus</translation>
+    </message>
+    <message>
+        <source>Total %d</source>
+        <translation>Total %d</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
     </message>
 </context>
 <context>
@@ -841,6 +868,21 @@
     <message>
         <source>Customer&apos;s Address: </source>
         <translation>Adresse du client : </translation>
+    </message>
+</context>
+<context>
+    <name>TPrintProgress</name>
+    <message>
+        <source>Preparing the pages...</source>
+        <translation>Préparation des pages...</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1283,13 @@
     </message>
 </context>
 <context>
+    <name>ozmira::LoanUndo</name>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+</context>
+<context>
     <name>ozmira::TAboutBoxForm</name>
     <message>
         <source>About %1</source>
@@ -1321,6 +1370,41 @@
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
         <translation>« %1 » n&apos;est pas une date valide</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::TExportScheduleDialog</name>
+    <message>
+        <source>Export Schedule</source>
+        <translation>Exporter le tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Classeur Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated values (*.csv)</source>
+        <translation>CSV, valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Virgule (,)</translation>
+    </message>
+    <message>
+        <source>Regional list separator (%1)</source>
+        <translation>Séparateur de liste régional (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Totals for each fiscal year</source>
+        <translation>&amp;Totaux de chaque exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Séparateur :</translation>
     </message>
 </context>
 <context>
@@ -1874,7 +1958,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>Print Sche&amp;dule</source>
-        <translation>Imprimer le tableau d'&amp;amortissement</translation>
+        <translation>Imprimer le tableau d&apos;&amp;amortissement</translation>
     </message>
 </context>
 <context>
@@ -1989,8 +2073,64 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>The recovery copy of your unsaved changes could not be written:
 %1</source>
-        <translation>La copie de récupération de vos modifications non enregistrées n'a pas pu être écrite :
+        <translation>La copie de récupération de vos modifications non enregistrées n&apos;a pas pu être écrite :
 %1</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Schedule...</source>
+        <translation>Exporter le tab&amp;leau d&apos;amortissement...</translation>
+    </message>
+    <message>
+        <source>Export the payment schedule to a spreadsheet (Excel workbook or CSV)</source>
+        <translation>Exporter le tableau d&apos;amortissement vers un tableur (classeur Excel ou CSV)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Classeur Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Schedule</source>
+        <translation>Exporter le tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Retour à la version enregistrée</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -1998,6 +2138,10 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     <message>
         <source>Payment Schedule</source>
         <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
 </context>
 <context>
@@ -2043,7 +2187,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>%1 ended before the changes of these loans were saved; they were kept in recovery copies. Restore a copy to go on working with it, save it under a name of its own, or discard it. What you leave here is offered again at the next start.</source>
-        <translation>%1 s'est terminé avant que les modifications de ces prêts soient enregistrées ; elles ont été conservées dans des copies de récupération. Restaurez une copie pour continuer à travailler avec elle, enregistrez-la sous un nom à elle ou supprimez-la. Ce que vous laissez ici vous sera proposé à nouveau au prochain démarrage.</translation>
+        <translation>%1 s&apos;est terminé avant que les modifications de ces prêts soient enregistrées ; elles ont été conservées dans des copies de récupération. Restaurez une copie pour continuer à travailler avec elle, enregistrez-la sous un nom à elle ou supprimez-la. Ce que vous laissez ici vous sera proposé à nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -2055,7 +2199,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>Original file</source>
-        <translation>Fichier d'origine</translation>
+        <translation>Fichier d&apos;origine</translation>
     </message>
     <message>
         <source>Copy made</source>
@@ -2079,11 +2223,11 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>These recovery files could not be read. They were set aside under these names, and nothing was deleted:</source>
-        <translation>Ces fichiers de récupération n'ont pas pu être lus. Ils ont été mis de côté sous ces noms, et rien n'a été effacé :</translation>
+        <translation>Ces fichiers de récupération n&apos;ont pas pu être lus. Ils ont été mis de côté sous ces noms, et rien n&apos;a été effacé :</translation>
     </message>
     <message>
         <source>No longer there</source>
-        <translation>N'existe plus</translation>
+        <translation>N&apos;existe plus</translation>
     </message>
     <message>
         <source>Changed</source>
@@ -2099,11 +2243,11 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>%1 changed after this copy was made. Restore the copy all the same? Saving it replaces what the file holds now.</source>
-        <translation>%1 a été modifié après la création de cette copie. Restaurer la copie quand même ? L'enregistrer remplacera le contenu actuel du fichier.</translation>
+        <translation>%1 a été modifié après la création de cette copie. Restaurer la copie quand même ? L&apos;enregistrer remplacera le contenu actuel du fichier.</translation>
     </message>
     <message>
         <source>Discard the recovery copy of %1? The changes it holds are lost.</source>
-        <translation>Supprimer la copie de récupération de %1 ? Les modifications qu'elle contient seront perdues.</translation>
+        <translation>Supprimer la copie de récupération de %1 ? Les modifications qu&apos;elle contient seront perdues.</translation>
     </message>
 </context>
 <context>
