@@ -28,9 +28,11 @@
 #include "common/Money.h"
 #include "document/LoanDocument.h"
 #include "document/RecoveryCopy.h"
+#include "document/ScheduleExport.h"
 #include "settings/ProductInformation.h"
 #include "settings/RegIniFileKS.h"
 #include "ui/CustWrapper.h"
+#include "ui/ExportScheduleDialog.h"
 #include "ui/OptionWrapper.h"
 #include "ui/platform/DesktopNames.h"
 
@@ -169,6 +171,7 @@ class MainFormTest : public QObject {
   void printCommandsCheckTheOptionsAndTheBorrowerFirst();
   void importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved();
   void exportAsksAboutTheFileItWrites();
+  void exportScheduleWritesTheChosenFormatBesideTheDocument();
   void lockFilesAreListedInNoDialog();
   void menusAndToolBar();
   void openingAndImportTellTheValuesTheyReplaced();
@@ -695,6 +698,45 @@ void MainFormTest::printCommandsCheckTheOptionsAndTheBorrowerFirst() {
   ChooseInFileDialog(home.Document(QStringLiteral("coupons")));
   Action(*window, "SaveCouponsPdfAction")->trigger();
   QVERIFY(ReadFile(home.Document(QStringLiteral("coupons.pdf"))).startsWith("%PDF"));
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
+void MainFormTest::exportScheduleWritesTheChosenFormatBesideTheDocument() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  MessageScript boxes;
+  auto window = StartWindow(own);
+  const auto answer = [](bool workbook, bool yearTotals) {
+    WhenShown<TExportScheduleDialog>([=](TExportScheduleDialog& dialog) {
+      dialog.findChild<QComboBox*>(QStringLiteral("edFormat"))->setCurrentIndex(workbook ? 0 : 1);
+      dialog.findChild<QCheckBox*>(QStringLiteral("cbYearTotals"))->setChecked(yearTotals);
+      dialog.accept();
+    });
+  };
+
+  // CSV: the dialog offers the document's name with the new extension.
+  answer(false, true);
+  QString offered;
+  ChooseInFileDialog(home.Document(QStringLiteral("own.csv")), &offered);
+  Action(*window, "ExportScheduleAction")->trigger();
+  QCOMPARE(offered, QStringLiteral("own.csv"));
+  TDocWrapper& document = *static_cast<TDocWrapper*>(window->Loan());
+  QCOMPARE(ReadFile(home.Document(QStringLiteral("own.csv"))),
+           QByteArray::fromStdString(ScheduleCsv(document, {',', true})));
+  // The workbook under a name typed without its extension.
+  answer(true, false);
+  ChooseInFileDialog(home.Document(QStringLiteral("book")));
+  Action(*window, "ExportScheduleAction")->trigger();
+  QVERIFY(ReadFile(home.Document(QStringLiteral("book.xlsx"))).startsWith("PK"));
+  // Cancelled: nothing more written, no message; the document untouched.
+  WhenShown<TExportScheduleDialog>([](TExportScheduleDialog& dialog) { dialog.reject(); });
+  Action(*window, "ExportScheduleAction")->trigger();
+  // (The document's lock file "~$own.ozp" aside.)
+  QCOMPARE(QDir(home.Document(QString())).entryList({"*.csv", "*.xlsx", "o*.ozp"}, QDir::Files),
+           (QStringList{"book.xlsx", "own.csv", "own.ozp"}));
+  QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp");
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
