@@ -53,16 +53,6 @@ Money AmountIn(const QString& path, bool recovery = false) {
   return loan.LoanAmount();
 }
 
-// The window as the program creates it, with its start-up document, shown
-// and past its first-run step.
-std::unique_ptr<TMainForm> StartWindow(const QString& argument = QString()) {
-  auto window = std::make_unique<TMainForm>();
-  window->OpenStartupDocument(argument);
-  window->show();
-  QApplication::processEvents();
-  return window;
-}
-
 // The recent files as the "&File" menu lists them, most recent first.
 QStringList RecentFiles(QWidget& window) {
   QStringList files;

@@ -66,14 +66,6 @@ std::optional<Money> CopiedAmount(const TMainSingleForm& window) {
   return loan.LoanAmount();
 }
 
-std::unique_ptr<TMainForm> StartWindow(const QString& argument) {
-  auto window = std::make_unique<TMainForm>();
-  window->OpenStartupDocument(argument);
-  window->show();
-  QApplication::processEvents();
-  return window;
-}
-
 // A copy as a program that ended without removing it leaves it.
 void LeaveCopyBehind(const ScopedHome& home, const QByteArray& text, const QString& original) {
   RecoveryWriter writer(home.RecoveryFolder().toStdString());

@@ -26,10 +26,13 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ozmira Professional Edition");
 
-std::unique_ptr<TMainForm> StartWindow(const QString& argument) {
-  auto window = std::make_unique<TMainForm>();
-  window->OpenStartupDocument(argument);
-  window->show();
+// The window over the document "own.ozp" of the home's documents folder (a
+// loan of 5,000.00 of "Own", as saved), active as on a desktop: the focus
+// moves as the user moves it.
+std::unique_ptr<TMainForm> OpenOwnDocument(ScopedHome& home) {
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  auto window = StartWindow(own);
   window->activateWindow();
   QApplication::processEvents();
   return window;
@@ -92,12 +95,10 @@ class UndoTest : public QObject {
 void UndoTest::everyChangeIsUndoneAndRedoneExactly() {
   ScopedHome home;
   home.CompleteSetup();
-  const QString own = home.Document(QStringLiteral("own.ozp"));
-  WriteFile(own, LoanText("Own", 5000));
   const QString standard = home.Document(QStringLiteral("standard.ozs"));
   WriteFile(standard, LoanText("Imported", 777));
   MessageScript boxes;
-  auto window = StartWindow(own);
+  auto window = OpenOwnDocument(home);
 
   struct Case {
     const char* change;
@@ -173,10 +174,8 @@ void UndoTest::everyChangeIsUndoneAndRedoneExactly() {
 void UndoTest::aStepIsOneFieldEditAndATypedFieldUndoesItsOwnTyping() {
   ScopedHome home;
   home.CompleteSetup();
-  const QString own = home.Document(QStringLiteral("own.ozp"));
-  WriteFile(own, LoanText("Own", 5000));
   MessageScript boxes;
-  auto window = StartWindow(own);
+  auto window = OpenOwnDocument(home);
   QLineEdit* amount = Edit(*window, "edLoanAmt");
   const State start = StateOf(*window);
 
@@ -212,14 +211,12 @@ void UndoTest::aStepIsOneFieldEditAndATypedFieldUndoesItsOwnTyping() {
 void UndoTest::undoingToTheSavedStateLeavesTheDocumentUnmodified() {
   ScopedHome home;
   home.CompleteSetup();
-  const QString own = home.Document(QStringLiteral("own.ozp"));
-  WriteFile(own, LoanText("Own", 5000));
   MessageScript boxes;
-  auto window = StartWindow(own);
+  auto window = OpenOwnDocument(home);
 
   TypeAndEnter(*window, "edLoanAmt", QStringLiteral("6000"));
   Action(*window, "SaveFileAction")->trigger();
-  const QByteArray saved = ReadFile(own);
+  const QByteArray saved = ReadFile(home.Document(QStringLiteral("own.ozp")));
   QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp");
   TypeAndEnter(*window, "edLoanAmt", QStringLiteral("7000"));
   QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp*");
@@ -240,18 +237,16 @@ void UndoTest::undoingToTheSavedStateLeavesTheDocumentUnmodified() {
 void UndoTest::aRevertIsAStepAndNewAndOpenStartAfresh() {
   ScopedHome home;
   home.CompleteSetup();
-  const QString own = home.Document(QStringLiteral("own.ozp"));
-  WriteFile(own, LoanText("Own", 5000));
   const QString other = home.Document(QStringLiteral("other.ozp"));
   WriteFile(other, LoanText("Other", 900));
   MessageScript boxes;
-  auto window = StartWindow(own);
+  auto window = OpenOwnDocument(home);
 
   TypeAndEnter(*window, "edLoanAmt", QStringLiteral("6000"));
   const State edited = StateOf(*window);
   boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
   boxes.Expect(QStringLiteral("revert to saved"), QMessageBox::Ok);
-  window->DocManager().OpenFile(own.toStdString());
+  window->DocManager().OpenFile(home.Document(QStringLiteral("own.ozp")).toStdString());
   QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(5000));
   QCOMPARE(Action(*window, "UndoAction")->text(), QStringLiteral("&Undo Revert"));
   QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp");
