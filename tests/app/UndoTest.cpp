@@ -88,7 +88,7 @@ class UndoTest : public QObject {
   void everyChangeIsUndoneAndRedoneExactly();
   void aStepIsOneFieldEditAndATypedFieldUndoesItsOwnTyping();
   void undoingToTheSavedStateLeavesTheDocumentUnmodified();
-  void aRevertIsAStepAndNewAndOpenStartAfresh();
+  void aRevertIsAStepAndNewOpenAndALanguageSwitchStartAfresh();
   void theEditMenuAndTheToolBar();
 };
 
@@ -234,7 +234,7 @@ void UndoTest::undoingToTheSavedStateLeavesTheDocumentUnmodified() {
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
-void UndoTest::aRevertIsAStepAndNewAndOpenStartAfresh() {
+void UndoTest::aRevertIsAStepAndNewOpenAndALanguageSwitchStartAfresh() {
   ScopedHome home;
   home.CompleteSetup();
   const QString other = home.Document(QStringLiteral("other.ozp"));
@@ -262,6 +262,15 @@ void UndoTest::aRevertIsAStepAndNewAndOpenStartAfresh() {
   boxes.Expect(QStringLiteral("Do you want to save changes"), QMessageBox::No);
   window->DocManager().NewDocument();
   QVERIFY(!Action(*window, "UndoAction")->isEnabled());
+  // A language switch names no step in the old language: the steps go, the
+  // edits stay.
+  TypeAndEnter(*window, "edLoanAmt", QStringLiteral("975"));
+  QVERIFY(Action(*window, "UndoAction")->isEnabled());
+  QEvent languageChange(QEvent::LanguageChange);
+  QApplication::sendEvent(window.get(), &languageChange);
+  QVERIFY(!Action(*window, "UndoAction")->isEnabled());
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(975));
+  QVERIFY(window->isWindowModified());
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
