@@ -42,8 +42,11 @@ void TMainSingleForm::CreateUndoCommands() {
   UndoAction->setEnabled(false);
   RedoAction->setEnabled(false);
   // The caption, the Save command and the recovery copy follow the state
-  // the step brought back.
-  connect(undo_, &LoanUndo::Restored, this, [this] { DocumentChanged(); });
+  // the step brought back: back at the saved state, no copy is wanted.
+  connect(undo_, &LoanUndo::Restored, this, [this] {
+    if (!Document()->Modified()) DropRecoveryCopy();
+    DocumentChanged();
+  });
 
   // "&Edit" between "&File" and "&Options".
   EditMenu = new QMenu(this);

@@ -157,6 +157,13 @@ void RecoveryTest::aCopyFollowsTheUnsavedEditsAndGoesWithThem() {
   QVERIFY(window->RecoveryFileName().empty());
   QVERIFY(RecoveryFiles(home).isEmpty());
 
+  // So does an undo back to the saved state.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6500"));
+  QTRY_VERIFY_WITH_TIMEOUT(CopiedAmount(*window).has_value(), 5000);
+  Action(*window, "UndoAction")->trigger();
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(6100));
+  QVERIFY(RecoveryFiles(home).isEmpty());
+
   // So does a revert.
   Retype(Edit(*window, "edLoanAmt"), QStringLiteral("7000"));
   QTRY_VERIFY_WITH_TIMEOUT(CopiedAmount(*window).has_value(), 5000);
