@@ -9,8 +9,9 @@
 //     and 2 below its top; money below zero is red; a cell that cannot be
 //     computed is white bold on red; the balloon payment's row is yellow
 //     unless it is selected;
-//   - whole rows are selected; columns are resized by dragging; there is
-//     a vertical scroll bar only.
+//   - whole rows are selected, more than one with Shift and Ctrl, and
+//     Ctrl+C copies them (ScheduleClipboard.h); columns are resized by
+//     dragging; there is a vertical scroll bar only.
 #pragma once
 
 #include <QHeaderView>
