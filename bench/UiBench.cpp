@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -226,6 +227,54 @@ void BM_MainWindowKeystroke(benchmark::State& state) {
 BENCHMARK(BM_MainWindowKeystroke)
     ->ArgNames({"payments", "schedule", "recovery"})
     ->ArgsProduct({{360, 4095}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// Undo of a keystroke in the main window against the keystroke itself:
+// each round types a digit into Loan Amount and ends the edit with Enter
+// (one step), then undoes it. Both are timed with their painting; the undo
+// loads the state before and recomputes once, so it should cost no more
+// than the keystroke (ratio = undo_ms / keystroke_ms, at most about 1).
+void BM_UndoKeystroke(benchmark::State& state) {
+  ScopedRegionalSettings us(RegionalSettings::UnitedStates());
+  const ErrorDisplayHook previous = SetErrorDisplayHook([](const std::string&, int) {});
+  MainWindow window(static_cast<int>(state.range(0)), false);
+  TMainForm& form = *window.window;
+  form.show();
+  form.SetScheduleVisible(state.range(1) != 0);
+  QApplication::processEvents();
+  auto* amount = form.findChild<QLineEdit*>(QStringLiteral("edLoanAmt"));
+  auto* undo = form.findChild<QAction*>(QStringLiteral("UndoAction"));
+  amount->setFocus();
+  amount->setText(QStringLiteral("250000"));
+  QApplication::processEvents();
+
+  double keystrokeSeconds = 0;
+  double undoSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double start = ThreadSeconds();
+    TypeLastDigit(amount, '1');
+    QApplication::processEvents();
+    keystrokeSeconds += ThreadSeconds() - start;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(amount, &enter);
+    state.ResumeTiming();
+
+    const double undoStart = ThreadSeconds();
+    undo->trigger();
+    QApplication::processEvents();
+    undoSeconds += ThreadSeconds() - undoStart;
+    if (form.Loan()->LoanAmount() != Money::FromReal(250000)) state.SkipWithError("not undone");
+  }
+  SetErrorDisplayHook(previous);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["keystroke_ms"] = keystrokeSeconds / n * 1e3;
+  state.counters["undo_ms"] = undoSeconds / n * 1e3;
+  state.counters["ratio"] = undoSeconds / keystrokeSeconds;
+}
+BENCHMARK(BM_UndoKeystroke)
+    ->ArgNames({"payments", "schedule"})
+    ->ArgsProduct({{360, 4095}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The refresh alone, with nothing to change: what every notification costs

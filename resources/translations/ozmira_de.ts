@@ -464,12 +464,12 @@
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <source>Ozmira Standart file (*.ozs)</source>
-        <translation>Ozmira-Standard-Datei (*.ozs)</translation>
-    </message>
-    <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Ozmira Standard file (*.ozs)</source>
+        <translation>Ozmira-Standard-Datei (*.ozs)</translation>
     </message>
 </context>
 <context>
@@ -566,6 +566,33 @@
     <message>
         <source>the file is read-only</source>
         <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleExport</name>
+    <message>
+        <source>Row #</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Interest Due</source>
+        <translation>Fällige Zinsen</translation>
+    </message>
+    <message>
+        <source>Total %d</source>
+        <translation>Summe %d</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
     </message>
 </context>
 <context>
@@ -872,6 +899,21 @@
     <message>
         <source>EU APRC</source>
         <translation>Effektiver Jahreszins</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintProgress</name>
+    <message>
+        <source>Preparing the pages...</source>
+        <translation>Die Seiten werden vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1314,13 @@
     </message>
 </context>
 <context>
+    <name>ozmira::LoanUndo</name>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+</context>
+<context>
     <name>ozmira::TAboutBoxForm</name>
     <message>
         <source>About %1</source>
@@ -1352,6 +1401,41 @@
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
         <translation>„%1“ ist kein gültiges Datum</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::TExportScheduleDialog</name>
+    <message>
+        <source>Export Schedule</source>
+        <translation>Tilgungsplan exportieren</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated values (*.csv)</source>
+        <translation>CSV, durch Kommas getrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Komma (,)</translation>
+    </message>
+    <message>
+        <source>Regional list separator (%1)</source>
+        <translation>Listentrennzeichen der Region (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Totals for each fiscal year</source>
+        <translation>&amp;Summen für jedes Geschäftsjahr</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Trennzeichen:</translation>
     </message>
 </context>
 <context>
@@ -2079,12 +2163,72 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
         <translation>Die Wiederherstellungskopie Ihrer nicht gespeicherten Änderungen konnte nicht geschrieben werden:
 %1</translation>
     </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Schedule...</source>
+        <translation>Tilgungsplan &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export the payment schedule to a spreadsheet (Excel workbook or CSV)</source>
+        <translation>Den Tilgungsplan für eine Tabellenkalkulation exportieren (Excel-Arbeitsmappe oder CSV)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Schedule</source>
+        <translation>Tilgungsplan exportieren</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurück zum Gespeicherten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TPmtScheduleForm</name>
     <message>
         <source>Payment Schedule</source>
         <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>

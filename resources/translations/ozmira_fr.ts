@@ -464,12 +464,12 @@
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <source>Ozmira Standart file (*.ozs)</source>
-        <translation>Fichier Ozmira Standard (*.ozs)</translation>
-    </message>
-    <message>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Ozmira Standard file (*.ozs)</source>
+        <translation>Fichier Ozmira Standard (*.ozs)</translation>
     </message>
 </context>
 <context>
@@ -566,6 +566,33 @@
     <message>
         <source>the file is read-only</source>
         <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleExport</name>
+    <message>
+        <source>Row #</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Interest Due</source>
+        <translation>Intérêts dus</translation>
+    </message>
+    <message>
+        <source>Total %d</source>
+        <translation>Total %d</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
     </message>
 </context>
 <context>
@@ -872,6 +899,21 @@
     <message>
         <source>EU APRC</source>
         <translation>TAEG</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintProgress</name>
+    <message>
+        <source>Preparing the pages...</source>
+        <translation>Préparation des pages...</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1314,13 @@
     </message>
 </context>
 <context>
+    <name>ozmira::LoanUndo</name>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+</context>
+<context>
     <name>ozmira::TAboutBoxForm</name>
     <message>
         <source>About %1</source>
@@ -1352,6 +1401,41 @@
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
         <translation>« %1 » n&apos;est pas une date valide</translation>
+    </message>
+</context>
+<context>
+    <name>ozmira::TExportScheduleDialog</name>
+    <message>
+        <source>Export Schedule</source>
+        <translation>Exporter le tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Classeur Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated values (*.csv)</source>
+        <translation>CSV, valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Virgule (,)</translation>
+    </message>
+    <message>
+        <source>Regional list separator (%1)</source>
+        <translation>Séparateur de liste régional (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Totals for each fiscal year</source>
+        <translation>&amp;Totaux de chaque exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Séparateur :</translation>
     </message>
 </context>
 <context>
@@ -2079,12 +2163,72 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
         <translation>La copie de récupération de vos modifications non enregistrées n&apos;a pas pu être écrite :
 %1</translation>
     </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Schedule...</source>
+        <translation>Exporter le tab&amp;leau d&apos;amortissement...</translation>
+    </message>
+    <message>
+        <source>Export the payment schedule to a spreadsheet (Excel workbook or CSV)</source>
+        <translation>Exporter le tableau d&apos;amortissement vers un tableur (classeur Excel ou CSV)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Classeur Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Schedule</source>
+        <translation>Exporter le tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Retour à la version enregistrée</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>ozmira::TPmtScheduleForm</name>
     <message>
         <source>Payment Schedule</source>
         <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
 </context>
 <context>

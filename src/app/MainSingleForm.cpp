@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/DocumentDialogs.h"
+#include "app/LoanUndo.h"
 #include "app/RecentFiles.h"
 #include "app/SessionCommit.h"
 #include "common/Exceptions.h"
@@ -71,6 +72,8 @@ TMainSingleForm::TMainSingleForm(QWidget* parent)
   CreateDocumentActions();
   CreateDocumentMenus();
   CreateDocumentToolButtons();
+  CreateUndoCommands();
+  CreateExportScheduleCommand();
   auto* client = static_cast<QVBoxLayout*>(ClientArea()->layout());
   client->insertWidget(0, CreateNameRow());
   // The name comes first in the tab order, before the base parameters.
@@ -250,6 +253,13 @@ void TMainSingleForm::DocManagerNewDocument() {
 }
 
 void TMainSingleForm::DocManagerOpenDocument(int handle, const std::string& fileName) {
+  // Opening the document's own file again reverts it: a step that can be
+  // undone, not a new start.
+  const ScopeGuard reverted([this] { revertedState_.reset(); });
+  if (restoring_ == nullptr && !docManager_.IsUntitled() && fileName == docManager_.FileName()) {
+    undo_->CloseStep();
+    revertedState_ = undo_->State();
+  }
   auto document = std::make_unique<TDocWrapper>();
   // Anything but a loan document is refused before the current one goes.
   // A copy being restored takes the place of its original's content; the
@@ -298,6 +308,7 @@ void TMainSingleForm::ShowLoadProblems(const std::string& fileName) {
 
 void TMainSingleForm::DocManagerAfterSaveDocument() {
   Document()->SetModified(false);
+  undo_->MarkSaved();
   // The file holds every edit now.
   DropRecoveryCopy();
   AddToRecentFiles();
@@ -343,6 +354,9 @@ void TMainSingleForm::RecentFileActionExecute(int tag) {
 
 void TMainSingleForm::CustInfoActionExecute() {
   TDocWrapper& document = *Document();
+  // Also when a print command asks for the borrower first.
+  undo_->NameNextStep(tr("Customer"));
+  const ScopeGuard named([this] { undo_->NameNextStep(QString()); });
   HoldingNotify(document, [&] { ExecuteCustomerDialog(document.Customer(), this); });
 }
 
@@ -439,6 +453,8 @@ void TMainSingleForm::Loaded() {
 void TMainSingleForm::RetranslateUi() {
   TLoanCalcShowForm::RetranslateUi();
   RetranslateOwnTexts();
+  // The steps are named in the language they were made in.
+  if (undo_ != nullptr && IsLoaded()) undo_->Reset(Document());
   if (IsLoaded()) RunGuarded([this] { ConfigureHelpMenu(HelpMenu); });
   setWindowTitle(DocumentCaption());
 }

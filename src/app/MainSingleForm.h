@@ -48,11 +48,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/DocManager.h"
 #include "document/RecoveryCopy.h"
 #include "engine/LoanSource.h"
+#include "ui/ExportScheduleDialog.h"
 #include "ui/LoanCalcShowForm.h"
 
 class QCloseEvent;
@@ -60,6 +62,7 @@ class QTimer;
 
 namespace ozmira {
 
+class LoanUndo;
 class TBabelFish;
 class TDocWrapper;
 class TDocumentDialogs;
@@ -176,6 +179,9 @@ class TMainSingleForm : public TLoanCalcShowForm {
   // removes the copy.
   void ApplyRecoveryInterval();
 
+  // Undo and redo of the document (LoanUndo.h, MainSingleFormUndo.cpp).
+  LoanUndo& Undo() { return *undo_; }
+
   // The caption, the actions that depend on the document, and its recovery
   // copy's timer when it has unsaved edits.
   void DocumentChanged();
@@ -200,6 +206,10 @@ class TMainSingleForm : public TLoanCalcShowForm {
   QAction* SaveSchedulePdfAction = nullptr;
   QAction* RFSepAction = nullptr;
   QAction* RFActions[4] = {};
+  QAction* ExportScheduleAction = nullptr;
+  QAction* UndoAction = nullptr;
+  QAction* RedoAction = nullptr;
+  QMenu* EditMenu = nullptr;
   QMenu* LanguageMenu = nullptr;
   QMenu* HelpMenu = nullptr;
   QLabel* lbCustName = nullptr;
@@ -211,6 +221,11 @@ class TMainSingleForm : public TLoanCalcShowForm {
   void CreateDocumentToolButtons();
   QWidget* CreateNameRow();
   void RetranslateOwnTexts();
+  void CreateUndoCommands();
+  void CreateExportScheduleCommand();
+  void RetranslateExportScheduleTexts();
+  void ExportScheduleActionExecute();
+  void RetranslateUndoTexts();
   void ConnectDocumentManager();
   // A new or opened document (a restored copy's loan while restoring_)
   // prepared and made current.
@@ -269,6 +284,13 @@ class TMainSingleForm : public TLoanCalcShowForm {
   bool recoveryFailureTold_ = false;
   // The copy being restored, while the document manager opens it.
   const RecoveryCopy* restoring_ = nullptr;
+
+  LoanUndo* undo_ = nullptr;
+  // The choices of the last Export Schedule, offered again.
+  ExportScheduleChoice exportScheduleChoice_;
+  // While the file of the document is opened again (a revert): the
+  // document before, which the revert's step goes back to.
+  std::optional<std::string> revertedState_;
 };
 
 }  // namespace ozmira

@@ -199,6 +199,8 @@ void TMainSingleForm::RetranslateOwnTexts() {
                                                 : text.hint.trimmed());
     text.action->setStatusTip(text.hint);
   }
+  RetranslateUndoTexts();
+  RetranslateExportScheduleTexts();
   LanguageMenu->setTitle(tr("Language"));
   HelpMenu->setTitle(tr("&Help"));
   lbCustName->setText(tr("Borro&wer's Name:"));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/DocumentDialogs.h"
+#include "app/LoanUndo.h"
 #include "app/MainSingleForm.h"
 #include "app/RecoveryDelay.h"
 #include "common/ScopeGuard.h"
@@ -20,6 +21,13 @@ void TMainSingleForm::LoanAttached() {
   recoveryTimer_->stop();
   recoveryPending_.invalidate();
   recoverySource_.SetLoan(Loan());
+  if (revertedState_) {
+    undo_->Reset(Document(), /*keepSteps=*/true);
+    undo_->PushReplacement(tr("Revert"), *revertedState_);
+    undo_->MarkSaved();
+  } else {
+    undo_->Reset(Document());
+  }
 }
 
 void TMainSingleForm::ApplyRecoveryInterval() {

@@ -9,6 +9,7 @@
 #include "common/ErrorDisplay.h"
 #include "document/FileContent.h"
 #include "document/LoanDocument.h"
+#include "document/ScheduleExport.h"
 #include "document/TextReport.h"
 #include "engine/LoanTypes.h"
 
@@ -18,25 +19,29 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: ozmira-cli calc FILE [--solve amount|rate|nopmts|payment|nothing]\n"
-    "                            [--format text|json|csv] [--save OUT] [--strict]\n"
+    "                            [--format text|json|csv|xlsx] [--output FILE]\n"
+    "                            [--save OUT] [--strict]\n"
     "\n"
     "Opens the loan document FILE (\"-\" reads standard input), calculates it\n"
     "and prints the loan: the text report (text, the default), JSON or the\n"
     "payment schedule as CSV. --solve chooses the unknown to solve for instead\n"
     "of the document's own; --save writes the calculated document to OUT.\n"
+    "--output writes the output to FILE instead; xlsx (the payment schedule\n"
+    "and the loan as an Excel workbook) is written only there.\n"
     "Values of FILE that had to be replaced are reported on standard error;\n"
     "--strict makes them an error.\n"
     "\n"
     "Exit status: 0 calculated cleanly; 1 error, nothing written; 2 calculated,\n"
     "but with problems reported on standard error.\n";
 
-enum class TFormat { Text, Json, Csv };
+enum class TFormat { Text, Json, Csv, Xlsx };
 
 TFormat ParseFormat(const std::string& text) {
   if (text == "text") return TFormat::Text;
   if (text == "json") return TFormat::Json;
   if (text == "csv") return TFormat::Csv;
-  throw UsageError("unknown --format value \"" + text + "\" (text, json or csv)");
+  if (text == "xlsx") return TFormat::Xlsx;
+  throw UsageError("unknown --format value \"" + text + "\" (text, json, csv or xlsx)");
 }
 
 std::string Output(const TLoanDocument& document, TFormat format) {
@@ -46,14 +51,15 @@ std::string Output(const TLoanDocument& document, TFormat format) {
     case TFormat::Csv:
       return ScheduleCsv(document);
     case TFormat::Text:
+    case TFormat::Xlsx:
       break;
   }
   return TextReport(document);
 }
 
 int RunCalc(const std::vector<std::string>& arguments) {
-  const ParsedArguments parsed =
-      ParseArguments(arguments, {"--solve", "--format", "--save"}, {"--strict"}, "calc");
+  const ParsedArguments parsed = ParseArguments(
+      arguments, {"--solve", "--format", "--output", "--save"}, {"--strict"}, "calc");
   // Every option is checked before FILE is read.
   std::optional<TWhatToCalc> solve;
   if (auto text = parsed.values.find("--solve"); text != parsed.values.end()) {
@@ -63,16 +69,25 @@ int RunCalc(const std::vector<std::string>& arguments) {
   if (auto text = parsed.values.find("--format"); text != parsed.values.end()) {
     format = ParseFormat(text->second);
   }
+  const auto output = parsed.values.find("--output");
+  const bool toFile = output != parsed.values.end();
+  if (format == TFormat::Xlsx && !toFile) throw UsageError("--format xlsx needs --output FILE");
   TDocWrapper document;
   const bool loadProblems =
       LoadDocument(document, parsed.file, parsed.flags.count("--strict") != 0);
   CalculateAsAfterAnEdit(document, solve);
 
-  const std::string output = Output(document, format);
+  const std::string text = format == TFormat::Xlsx ? std::string() : Output(document, format);
   if (auto save = parsed.values.find("--save"); save != parsed.values.end()) {
     ReplaceFileContent(save->second, document.SaveToText());
   }
-  WriteStandardOutput(output);
+  if (format == TFormat::Xlsx) {
+    WriteScheduleWorkbook(output->second, document, {});
+  } else if (toFile) {
+    ReplaceFileContent(output->second, text);
+  } else {
+    WriteStandardOutput(text);
+  }
   return !loadProblems && ShownMessages().Empty() ? kCalculated : kCalculatedWithProblems;
 }
 

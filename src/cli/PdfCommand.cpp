@@ -1,7 +1,9 @@
 #include "cli/PdfCommand.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -67,6 +69,16 @@ std::string SampleLenderMessage(TOzmiraSetupPro& settings) {
          "sample lender all the same. Nothing written";
 }
 
+bool ShowPageOnTerminal(const print::RenderProgress& progress) {
+  if (progress.pagesExpected > 0) {
+    std::fprintf(stderr, "\rpage %d of %d   ", progress.pagesDone, progress.pagesExpected);
+  } else {
+    std::fprintf(stderr, "\rpage %d", progress.pagesDone);
+  }
+  std::fflush(stderr);
+  return true;
+}
+
 int RunPdf(const std::vector<std::string>& arguments) {
   const ParsedArguments parsed = ParseArguments(arguments, {"--report", "--output", "--solve"},
                                                 {"--strict", "--with-default-lender"}, "pdf");
@@ -104,7 +116,13 @@ int RunPdf(const std::vector<std::string>& arguments) {
   // Then the loan as calc and the calculator window compute it.
   CalculateAsAfterAnEdit(document, solve);
 
-  print::WritePdf(*print::CreateReport(kind, document, settings), output->second);
+  const auto printout = print::CreateReport(kind, document, settings);
+  // Pages as they are done, on a terminal only: a script's standard error
+  // stays clean.
+  const bool showProgress = ::isatty(STDERR_FILENO) != 0;
+  if (showProgress) printout->SetProgressHandler(ShowPageOnTerminal);
+  print::WritePdf(*printout, output->second);
+  if (showProgress) std::fputs("\n", stderr);
   return !loadProblems && ShownMessages().Empty() ? kCalculated : kCalculatedWithProblems;
 }
 

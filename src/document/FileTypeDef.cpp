@@ -37,10 +37,11 @@ std::string TFileTypeDef::ImportFilter() const {
 TFileTypeDef& FileTypes() {
   static TFileTypeDef table = [] {
     TFileTypeDef types;
-    // "Standart" is how this text has always read; translations fix it.
-    types.AddExport(translate("FileTypes", "Ozmira Standart file (*.ozs)"), "*.ozs");
+    // Older versions spelt it "Standart"; only the caption changed, the
+    // extension and the file's content stay as they were.
+    types.AddExport(translate("FileTypes", "Ozmira Standard file (*.ozs)"), "*.ozs");
     types.AddExport(translate("FileTypes", "Text files (*.txt)"), "*.txt");
-    types.AddImport(translate("FileTypes", "Ozmira Standart file (*.ozs)"), "*.ozs");
+    types.AddImport(translate("FileTypes", "Ozmira Standard file (*.ozs)"), "*.ozs");
     return types;
   }();
   return table;

@@ -19,6 +19,7 @@
 #include "document/LoanDocument.h"
 #include "print/PrintCouponsForm.h"
 #include "print/PrintDisclosureForm.h"
+#include "print/PrintProgress.h"
 #include "print/PrintScheduleForm.h"
 
 namespace ozmira::print {
@@ -117,6 +118,7 @@ void PreviewReport(QWidget* parent, TReport& report) {
                    [&report, &failure, &dialog](QPrinter* device) {
                      if (failure) return;
                      try {
+                       const TPrintProgress progress(&dialog, report);
                        report.Render(*device);
                      } catch (...) {
                        failure = std::current_exception();
@@ -137,6 +139,8 @@ bool SaveReportAsPdf(QWidget* parent, TReport& report, const QString& suggestedN
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(suggestedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  // Rendered into memory first: a cancelled run leaves no file at all.
+  const TPrintProgress progress(parent, report);
   WritePdf(report, QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
   return true;
 }

@@ -68,6 +68,8 @@ class TPrintBookForm : public TReport {
 
   // No loan, or no row with a payment above zero.
   bool NothingToPrint() const override;
+  // A coupon per row with a payment.
+  int ExpectedRecords() const override { return static_cast<int>(CouponRows().size()); }
 
  protected:
   // Reads the settings and sets the fixed texts; then the ordering starts.

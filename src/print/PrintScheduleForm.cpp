@@ -222,6 +222,10 @@ void TPrintLoanSchForm::BuildPageFooter() {
   generatedBy_ = &band.AddLabel(0, 3.7, 0, kFooterFont, TAlignment::Left);
 }
 
+int TPrintLoanSchForm::ExpectedRecords() const {
+  return Loan() != nullptr ? Loan()->NoPmts() : 0;
+}
+
 void TPrintLoanSchForm::BeforeReport() {
   printTime_ = fixedPrintTime_ >= 0 ? fixedPrintTime_ : Now();
   pageDate_->SetText(DateTimeText(printTime_));

@@ -66,6 +66,8 @@ class TPrintLoanSchForm : public TReport {
 
   TLoanDocument* Loan() const { return link_.Loan(); }
   void SetLoan(TLoanDocument* loan) { link_.SetLoan(loan); }
+  // A line per payment.
+  int ExpectedRecords() const override;
 
   // The time the running (or last) report was started, in the page header.
   double PrintTime() const { return printTime_; }

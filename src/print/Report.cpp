@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPrinter>
 #include <QRectF>
 #include <algorithm>
 #include <string>
@@ -212,13 +213,18 @@ class TReport::TRun {
     if (!record && !report_.printIfEmpty_) return 0;
     StartPage();
     for (; record; record = NextRecord(detail)) {
+      if (subDetail == nullptr) ++records_;
       Print(*detail);
       if (subDetail == nullptr) continue;
-      while (NextRecord(subDetail)) Print(*subDetail);
+      while (NextRecord(subDetail)) {
+        ++records_;
+        Print(*subDetail);
+      }
       if (groupFooter) Print(*groupFooter);
     }
     if (TReportBand* summary = report_.Band(TBandKind::Summary)) Print(*summary);
     EndPage(true);
+    PageDone(true);
     painter_.end();
     return report_.pageNumber_;
   }
@@ -271,7 +277,30 @@ class TReport::TRun {
 
   void BreakPage() {
     EndPage(false);
+    PageDone(false);
     StartPage();
+  }
+
+  void PageDone(bool last) {
+    if (!report_.progress_) return;
+    RenderProgress progress{report_.pageNumber_, report_.pageNumber_};
+    // The record that broke the page is counted already, and printed on the next.
+    const int done = records_ - (last ? 0 : 1);
+    const int onThisPage = done - recordsBeforePage_;
+    recordsBeforePage_ = done;
+    const int expected = report_.ExpectedRecords();
+    if (!last) {
+      // The pages to come hold as many records as this one (the first
+      // page's title makes its estimate the roughest).
+      progress.pagesExpected =
+          expected > 0 && onThisPage > 0
+              ? progress.pagesDone + (std::max(expected - done, 0) + onThisPage - 1) / onThisPage
+              : 0;
+    }
+    if (report_.progress_(progress)) return;
+    // A print job stops here: what went to the printer so far is dropped.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device_)) printer->abort();
+    Abort();
   }
 
   void Print(TReportBand& band) {
@@ -315,6 +344,10 @@ class TReport::TRun {
   bool pageHasRecords_ = false;
   // Above 0 while the page start prints the head of the page.
   int onPageHead_ = 0;
+  // Records of the innermost detail band asked for so far, and before the
+  // page being printed.
+  int records_ = 0;
+  int recordsBeforePage_ = 0;
 };
 
 int TReport::Render(QPagedPaintDevice& device) {

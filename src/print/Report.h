@@ -225,6 +225,14 @@ class TReportBand {
   std::vector<std::unique_ptr<TReportBand>> children_;
 };
 
+// How far a run is, told after each finished page: the pages done and the
+// pages the run is expected to print (estimated from the records printed so
+// far against ExpectedRecords; exact after the last page; 0: unknown).
+struct RenderProgress {
+  int pagesDone = 0;
+  int pagesExpected = 0;
+};
+
 class TReport {
   Q_DECLARE_TR_FUNCTIONS(TReport)
 
@@ -261,6 +269,14 @@ class TReport {
   // Known before a run: the report would print no page (no record, and no
   // page without one).
   virtual bool NothingToPrint() const { return false; }
+  // The records (the innermost detail band's) a run prints, when known
+  // before it; 0: unknown.
+  virtual int ExpectedRecords() const { return 0; }
+  // Told after every finished page of a run; answering false stops the run,
+  // which then raises EAbort: what it painted so far is not to be used.
+  void SetProgressHandler(std::function<bool(const RenderProgress&)> handler) {
+    progress_ = std::move(handler);
+  }
 
   // During a run: the page being printed, from 1.
   int PageNumber() const { return pageNumber_; }
@@ -284,6 +300,7 @@ class TReport {
   bool footerOnLastPage_ = true;
   int pageNumber_ = 0;
   bool newPageRequested_ = false;
+  std::function<bool(const RenderProgress&)> progress_;
 };
 
 }  // namespace ozmira::print

@@ -1,6 +1,8 @@
 #include "ui/PmtScheduleForm.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "engine/LoanSource.h"
@@ -42,6 +44,10 @@ TPmtScheduleForm::TPmtScheduleForm(QWidget* owner, TLoanSet* loan)
   });
   SetLoan(loan);
 
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowContextMenu(grid_->viewport()->mapToGlobal(at)); });
+
   if (owner_ != nullptr) {
     owner_->installEventFilter(this);
     FollowOwnerWidth();
@@ -59,6 +65,22 @@ void TPmtScheduleForm::SetLoan(TLoanSet* loan) {
   // no loan may not, so the model is told here as well.
   loanSrc_->SetLoan(loan);
   if (model_->Loan() != loan) model_->SetLoan(loan);
+}
+
+void TPmtScheduleForm::ShowContextMenu(const QPoint& at) {
+  QMenu menu(this);
+  QAction* copy = menu.addAction(tr("&Copy"), grid_, [this] { grid_->CopySelection(); });
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setEnabled(grid_->selectionModel()->hasSelection());
+  // The owner's command that writes the schedule to a file, when it has one.
+  if (owner_ != nullptr) {
+    if (auto* exportSchedule =
+            owner_->findChild<QAction*>(QStringLiteral("ExportScheduleAction"))) {
+      menu.addSeparator();
+      menu.addAction(exportSchedule);
+    }
+  }
+  menu.exec(at);
 }
 
 void TPmtScheduleForm::FollowOwnerWidth() {

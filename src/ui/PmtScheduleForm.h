@@ -54,6 +54,8 @@ class TPmtScheduleForm : public TKSCustForm {
 
  private:
   void FollowOwnerWidth();
+  // Copy, and the owner's "ExportScheduleAction" when it has one.
+  void ShowContextMenu(const QPoint& at);
 
   QWidget* owner_;
   TPmtScheduleModel* model_;

@@ -58,6 +58,8 @@ class TPmtScheduleModel : public QAbstractTableModel {
   // the totals row).
   void LoanChanged();
 
+  // The whole title of a column ("Payment Date").
+  QString HeaderText(int column) const;
   // The cell at grid row and column, computed now.
   Cell CellAt(int gridRow, int column) const;
   // The payment whose row is highlighted: the balloon's, when the loan has
@@ -82,7 +84,6 @@ class TPmtScheduleModel : public QAbstractTableModel {
   const TLoanGenerator* Generator() const;
   // The number of model rows the loan needs.
   int WantedRows() const;
-  QString HeaderText(int column) const;
   Cell PaymentCell(const TLoanGenerator& loan, int payment, int column) const;
   Cell TotalsCell(const TLoanGenerator& loan, int column) const;
 

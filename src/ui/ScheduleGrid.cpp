@@ -1,6 +1,9 @@
 #include "ui/ScheduleGrid.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -79,7 +82,7 @@ TScheduleGrid::TScheduleGrid(TPmtScheduleModel* model, QWidget* parent)
   setItemDelegate(new TScheduleDelegate(*this, cellText_));
 
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -127,6 +130,28 @@ const TScheduleGrid::ShownRow& TScheduleGrid::ShownRowAt(int row) {
     if (shown.row == row) return shown;
   shownRows_.push_back(ComputeRow(row));
   return shownRows_.back();
+}
+
+ScheduleSelection TScheduleGrid::Selection() const {
+  ScheduleSelection selection;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) selection.rows << index.row();
+  std::sort(selection.rows.begin(), selection.rows.end());
+  selection.lastColumn = TPmtScheduleModel::kColumnCount - 1;
+  return selection;
+}
+
+void TScheduleGrid::CopySelection() const {
+  const ScheduleSelection selection = Selection();
+  if (selection.rows.isEmpty()) return;
+  QApplication::clipboard()->setMimeData(ScheduleSelectionMimeData(*model_, selection));
+}
+
+void TScheduleGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopySelection();
+    return;
+  }
+  QTableView::keyPressEvent(event);
 }
 
 void TScheduleGrid::paintEvent(QPaintEvent* event) {

@@ -9,8 +9,9 @@
 //     and 2 below its top; money below zero is red; a cell that cannot be
 //     computed is white bold on red; the balloon payment's row is yellow
 //     unless it is selected;
-//   - whole rows are selected; columns are resized by dragging; there is
-//     a vertical scroll bar only.
+//   - whole rows are selected, more than one with Shift and Ctrl, and
+//     Ctrl+C copies them (ScheduleClipboard.h); columns are resized by
+//     dragging; there is a vertical scroll bar only.
 #pragma once
 
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 
 #include "ui/CellTextPainter.h"
 #include "ui/PmtScheduleModel.h"
+#include "ui/ScheduleClipboard.h"
 
 namespace ozmira {
 
@@ -56,10 +58,16 @@ class TScheduleGrid : public QTableView {
   // view scrolls past them.
   const ShownRow& ShownRowAt(int row);
 
+  // The rows selected (Shift and Ctrl add to the selection), every column.
+  ScheduleSelection Selection() const;
+  // Ctrl+C: the selection onto the clipboard (ScheduleClipboard.h).
+  void CopySelection() const;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles = QList<int>()) override;
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "app/MainProForm.h"
 #include "app/Startup.h"
 #include "app/ThatProduct.h"
 #include "common/Dates.h"
@@ -165,6 +166,16 @@ inline QByteArray LoanText(const std::string& borrower, long double amount) {
   loan.SetState(lsConstruction);
   loan.Calculate();
   return QByteArray::fromStdString(loan.SaveToText());
+}
+
+// The window as the program creates it, with its start-up document, shown
+// and past its first-run step.
+inline std::unique_ptr<TMainForm> StartWindow(const QString& argument = QString()) {
+  auto window = std::make_unique<TMainForm>();
+  window->OpenStartupDocument(argument);
+  window->show();
+  QApplication::processEvents();
+  return window;
 }
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {

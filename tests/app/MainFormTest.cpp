@@ -29,9 +29,11 @@
 #include "common/Money.h"
 #include "document/LoanDocument.h"
 #include "document/RecoveryCopy.h"
+#include "document/ScheduleExport.h"
 #include "settings/ProductInformation.h"
 #include "settings/RegIniFileKS.h"
 #include "ui/CustWrapper.h"
+#include "ui/ExportScheduleDialog.h"
 #include "ui/OptionWrapper.h"
 #include "ui/platform/DesktopNames.h"
 
@@ -50,16 +52,6 @@ Money AmountIn(const QString& path, bool recovery = false) {
   TDocWrapper loan;
   loan.LoadFromText(text);
   return loan.LoanAmount();
-}
-
-// The window as the program creates it, with its start-up document, shown
-// and past its first-run step.
-std::unique_ptr<TMainForm> StartWindow(const QString& argument = QString()) {
-  auto window = std::make_unique<TMainForm>();
-  window->OpenStartupDocument(argument);
-  window->show();
-  QApplication::processEvents();
-  return window;
 }
 
 // The recent files as the "&File" menu lists them, most recent first.
@@ -171,6 +163,7 @@ class MainFormTest : public QObject {
   void printCommandsCheckTheOptionsAndTheBorrowerFirst();
   void importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved();
   void exportAsksAboutTheFileItWrites();
+  void exportScheduleWritesTheChosenFormatBesideTheDocument();
   void lockFilesAreListedInNoDialog();
   void menusAndToolBar();
   void openingAndImportTellTheValuesTheyReplaced();
@@ -739,6 +732,45 @@ void MainFormTest::printCommandsCheckTheOptionsAndTheBorrowerFirst() {
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
+void MainFormTest::exportScheduleWritesTheChosenFormatBesideTheDocument() {
+  ScopedHome home;
+  home.CompleteSetup();
+  const QString own = home.Document(QStringLiteral("own.ozp"));
+  WriteFile(own, LoanText("Own", 5000));
+  MessageScript boxes;
+  auto window = StartWindow(own);
+  const auto answer = [](bool workbook, bool yearTotals) {
+    WhenShown<TExportScheduleDialog>([=](TExportScheduleDialog& dialog) {
+      dialog.findChild<QComboBox*>(QStringLiteral("edFormat"))->setCurrentIndex(workbook ? 0 : 1);
+      dialog.findChild<QCheckBox*>(QStringLiteral("cbYearTotals"))->setChecked(yearTotals);
+      dialog.accept();
+    });
+  };
+
+  // CSV: the dialog offers the document's name with the new extension.
+  answer(false, true);
+  QString offered;
+  ChooseInFileDialog(home.Document(QStringLiteral("own.csv")), &offered);
+  Action(*window, "ExportScheduleAction")->trigger();
+  QCOMPARE(offered, QStringLiteral("own.csv"));
+  TDocWrapper& document = *static_cast<TDocWrapper*>(window->Loan());
+  QCOMPARE(ReadFile(home.Document(QStringLiteral("own.csv"))),
+           QByteArray::fromStdString(ScheduleCsv(document, {',', true})));
+  // The workbook under a name typed without its extension.
+  answer(true, false);
+  ChooseInFileDialog(home.Document(QStringLiteral("book")));
+  Action(*window, "ExportScheduleAction")->trigger();
+  QVERIFY(ReadFile(home.Document(QStringLiteral("book.xlsx"))).startsWith("PK"));
+  // Cancelled: nothing more written, no message; the document untouched.
+  WhenShown<TExportScheduleDialog>([](TExportScheduleDialog& dialog) { dialog.reject(); });
+  Action(*window, "ExportScheduleAction")->trigger();
+  // (The document's lock file "~$own.ozp" aside.)
+  QCOMPARE(QDir(home.Document(QString())).entryList({"*.csv", "*.xlsx", "o*.ozp"}, QDir::Files),
+           (QStringList{"book.xlsx", "own.csv", "own.ozp"}));
+  QCOMPARE(ShownTitle(*window), kTitle + " - own.ozp");
+  QVERIFY_SCRIPT_DONE(boxes);
+}
+
 void MainFormTest::importAsksToSaveFirstAndExportLeavesTheDocumentUnsaved() {
   ScopedHome home;
   home.CompleteSetup();
@@ -862,13 +894,13 @@ void MainFormTest::menusAndToolBar() {
   auto window = StartWindow();
   QStringList menus;
   for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
-  QCOMPARE(menus, (QStringList{"&File", "&Options", "&Help"}));
+  QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Options", "&Help"}));
 
   auto* file = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
   QCOMPARE(VisibleTexts(file->actions()),
            (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Customer...", "-", "&Import",
-                        "E&xport", "-", "&Print Coupons", "Print Sche&dule", "Print Disc&losure",
-                        "Save Co&upons as PDF...", "Save Sc&hedule as PDF...",
+                        "E&xport", "Expor&t Schedule...", "-", "&Print Coupons", "Print Sche&dule",
+                        "Print Disc&losure", "Save Co&upons as PDF...", "Save Sc&hedule as PDF...",
                         "Save Disclosure as PD&F...", "-", "&Exit"}));
   auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
   // "Language" waits for its language files.
@@ -884,8 +916,9 @@ void MainFormTest::menusAndToolBar() {
   auto* bar = window->findChild<QToolBar*>(QStringLiteral("MainToolBar"));
   for (QAction* action : bar->actions())
     buttons << (action->isSeparator() ? QStringLiteral("-") : action->iconText());
-  QCOMPARE(buttons, (QStringList{"New", "Open", "Save", "Customer", "-", "Coupons", "Schedule", "-",
-                                 "View Schedule", "Short Due Mode", "-", "Exit"}));
+  QCOMPARE(buttons,
+           (QStringList{"New", "Open", "Save", "Customer", "-", "Undo", "Redo", "-", "Coupons",
+                        "Schedule", "-", "View Schedule", "Short Due Mode", "-", "Exit"}));
   for (const char* name : {"NewFileAction", "OpenFileAction", "SaveFileAction", "CustInfoAction",
                            "PrintBookAction", "GenOptionsAction"})
     QVERIFY2(!Action(*window, name)->icon().isNull(), name);

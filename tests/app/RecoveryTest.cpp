@@ -66,14 +66,6 @@ std::optional<Money> CopiedAmount(const TMainSingleForm& window) {
   return loan.LoanAmount();
 }
 
-std::unique_ptr<TMainForm> StartWindow(const QString& argument) {
-  auto window = std::make_unique<TMainForm>();
-  window->OpenStartupDocument(argument);
-  window->show();
-  QApplication::processEvents();
-  return window;
-}
-
 // A copy as a program that ended without removing it leaves it.
 void LeaveCopyBehind(const ScopedHome& home, const QByteArray& text, const QString& original) {
   RecoveryWriter writer(home.RecoveryFolder().toStdString());
@@ -163,6 +155,13 @@ void RecoveryTest::aCopyFollowsTheUnsavedEditsAndGoesWithThem() {
   Action(*window, "SaveFileAction")->trigger();
   QCOMPARE(AmountIn(own), Money::FromReal(6100));
   QVERIFY(window->RecoveryFileName().empty());
+  QVERIFY(RecoveryFiles(home).isEmpty());
+
+  // So does an undo back to the saved state.
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6500"));
+  QTRY_VERIFY_WITH_TIMEOUT(CopiedAmount(*window).has_value(), 5000);
+  Action(*window, "UndoAction")->trigger();
+  QCOMPARE(window->Loan()->LoanAmount(), Money::FromReal(6100));
   QVERIFY(RecoveryFiles(home).isEmpty());
 
   // So does a revert.

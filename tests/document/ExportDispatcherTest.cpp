@@ -33,8 +33,8 @@ using TButtons = TExportUi::TButtons;
 using TMessageKind = TExportUi::TMessageKind;
 
 constexpr const char* kExportFilter =
-    "Ozmira Standart file (*.ozs)|*.ozs|Text files (*.txt)|*.txt|All Files (*.*)|*.*|";
-constexpr const char* kImportFilter = "Ozmira Standart file (*.ozs)|*.ozs|All Files (*.*)|*.*|";
+    "Ozmira Standard file (*.ozs)|*.ozs|Text files (*.txt)|*.txt|All Files (*.*)|*.*|";
+constexpr const char* kImportFilter = "Ozmira Standard file (*.ozs)|*.ozs|All Files (*.*)|*.*|";
 
 // Answers from a script and writes down every dialog and question.
 class ScriptedExportUi : public TExportUi {

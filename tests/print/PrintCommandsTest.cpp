@@ -6,9 +6,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "PrintTestSupport.h"
+#include "print/PrintProgress.h"
 #include "print/PrintScheduleForm.h"
 
 using namespace ozmira;
@@ -35,6 +38,7 @@ class PrintCommandsTest : public QObject {
   void previewAtEightyPercentPrintsTheSamePages();
   void saveAsPdf();
   void nothingToPrint();
+  void longRunsShowTheirPagesAndCancelWritesNothing();
 };
 
 void PrintCommandsTest::previewAtEightyPercentPrintsTheSamePages() {
@@ -101,6 +105,51 @@ void PrintCommandsTest::nothingToPrint() {
   // Raised before any dialog opens; a dialog would block the test.
   QVERIFY_THROWS_EXCEPTION(Exception, print::PreviewCoupons(nullptr, *loan, fixture.Settings()));
   QVERIFY_THROWS_EXCEPTION(Exception, print::SaveCouponsAsPdf(nullptr, *loan, fixture.Settings()));
+}
+
+void PrintCommandsTest::longRunsShowTheirPagesAndCancelWritesNothing() {
+  PrintFixture fixture;
+  auto loan = Loan(4095);
+  QTemporaryDir folder;
+  // Shown at once, as a long run shows it after half a second.
+  print::TPrintProgress::SetShowAfterMs(0);
+  const auto restore = qScopeGuard([] { print::TPrintProgress::SetShowAfterMs(500); });
+
+  // Cancelled on the first page it shows: no file, not even a temporary.
+  QStringList labels;
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(folder.filePath(QStringLiteral("book.pdf")));
+    static_cast<QDialog&>(dialog).accept();
+    WhenShown<QProgressDialog>([&](QProgressDialog& progress) {
+      labels << progress.labelText();
+      progress.cancel();
+    });
+  });
+  QVERIFY_THROWS_EXCEPTION(EAbort, print::SaveCouponsAsPdf(nullptr, *loan, fixture.Settings()));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  QVERIFY(!labels.isEmpty());
+
+  // Let run, the pages counted up to all of them.
+  auto report = print::CreateReport(print::TReportKind::Schedule, *loan, fixture.Settings());
+  QList<print::RenderProgress> told;
+  report->SetProgressHandler([&](const print::RenderProgress& progress) {
+    told << progress;
+    return true;
+  });
+  int pages = 0;
+  print::RenderPdf(*report, &pages);
+  QVERIFY(pages > 1);
+  QCOMPARE(told.size(), pages);
+  QCOMPARE(told.last().pagesDone, pages);
+  QCOMPARE(told.last().pagesExpected, pages);
+  for (qsizetype i = 0; i < told.size(); ++i) {
+    QCOMPARE(told[i].pagesDone, static_cast<int>(i) + 1);
+    // Estimated from the lines of the page just done: never short of the
+    // pages done, and once past the title's page within a page of the end.
+    QVERIFY(told[i].pagesExpected >= told[i].pagesDone);
+    if (i > 0) QVERIFY(qAbs(told[i].pagesExpected - pages) <= 1);
+  }
 }
 
 QTEST_MAIN(PrintCommandsTest)

@@ -1,7 +1,9 @@
 // The payment schedule window on real widgets: what each row and the totals
 // show, the colours the grid draws, and that only the visible cells of a
 // long schedule are ever computed.
+#include <QClipboard>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
 #include <functional>
@@ -425,6 +427,43 @@ class PmtScheduleFormTest : public QObject {
       }
       QCOMPARE(text, c != 2 && c != 6);
     }
+  }
+
+  void CtrlCCopiesTheSelectedRowsAsTabSeparatedTextAndAnHtmlTable() {
+    auto loan = MakeLoan(300000, 5, 360);
+    auto* form = new TPmtScheduleForm(owner_.get(), loan.get());
+    TScheduleGrid& grid = *form->Grid();
+    form->show();
+    QApplication::clipboard()->clear();
+    // Rows 2 and 3 with Shift, then row 360 added with Ctrl.
+    grid.selectRow(1);
+    grid.selectionModel()->select(grid.model()->index(2, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid.selectionModel()->select(grid.model()->index(359, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    const QStringList lines = copied->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), QString("Row #\tPayment Date\tAccount Balance\tPeriodic "
+                                     "Payment\tPrincipal Paid\tInterest Paid\tInterest Due"));
+    QCOMPARE(lines.value(1).split(QLatin1Char('\t')).mid(0, 2), (QStringList{"2", "03/01/2023"}));
+    QCOMPARE(lines.value(2).split(QLatin1Char('\t')).value(0), QString("3"));
+    const THistoryRow& last = *loan->PaymentRow(360);
+    QCOMPARE(lines.value(3),
+             QStringList({"360", "01/01/2053", Text(last.Balance() + last.PrincipalPaid()),
+                          Text(last.RegularPmt()), Text(last.PrincipalPaid()),
+                          Text(last.InterestPaid()), ""})
+                 .join(QLatin1Char('\t')));
+    QCOMPARE(lines.size(), 4);
+    // The same cells as a table, titles as its head.
+    const QString html = copied->html();
+    QVERIFY(html.startsWith(QLatin1String("<table")));
+    QCOMPARE(html.count(QLatin1String("<tr>")), 4);
+    QVERIFY(html.contains(QLatin1String("<th>Payment Date</th>")));
+    QVERIFY(html.contains(QLatin1String("<td align=\"right\">01/01/2053</td>")));
   }
 
   void PlacementSectionIsTheWindowsOwn() {

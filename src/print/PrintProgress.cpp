@@ -1,0 +1,51 @@
+#include "print/PrintProgress.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "print/Report.h"
+
+namespace ozmira::print {
+
+namespace {
+int showAfterMs = 500;
+}  // namespace
+
+void TPrintProgress::SetShowAfterMs(int ms) {
+  showAfterMs = ms;
+}
+
+TPrintProgress::TPrintProgress(QWidget* parent, TReport& report)
+    : report_(report), dialog_(parent) {
+  dialog_.setObjectName(QStringLiteral("PrintProgress"));
+  dialog_.setWindowTitle(report.Title());
+  dialog_.setWindowModality(Qt::WindowModal);
+  dialog_.setAutoClose(false);
+  dialog_.setAutoReset(false);
+  dialog_.setMinimumDuration(showAfterMs);
+  dialog_.setRange(0, 0);
+  dialog_.setLabelText(QCoreApplication::translate("TPrintProgress", "Preparing the pages..."));
+  dialog_.setValue(0);
+  report_.SetProgressHandler([this](const RenderProgress& progress) {
+    const QLocale locale;
+    if (progress.pagesExpected > 0) {
+      dialog_.setMaximum(progress.pagesExpected);
+      dialog_.setLabelText(
+          QCoreApplication::translate("TPrintProgress", "Page %1 of %2")
+              .arg(locale.toString(progress.pagesDone), locale.toString(progress.pagesExpected)));
+    } else {
+      dialog_.setLabelText(QCoreApplication::translate("TPrintProgress", "Page %1")
+                               .arg(locale.toString(progress.pagesDone)));
+    }
+    // Modal, the dialog lets its Cancel button be pressed here.
+    dialog_.setValue(progress.pagesDone);
+    QCoreApplication::processEvents();
+    return !dialog_.wasCanceled();
+  });
+}
+
+TPrintProgress::~TPrintProgress() {
+  report_.SetProgressHandler({});
+}
+
+}  // namespace ozmira::print
