@@ -2169,7 +2169,7 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
     <message>
         <source>Expor&amp;t Schedule...</source>
-        <translation>Tilgungsplan &amp;exportieren...</translation>
+        <translation>&amp;Tilgungsplan exportieren...</translation>
     </message>
     <message>
         <source>Export the payment schedule to a spreadsheet (Excel workbook or CSV)</source>

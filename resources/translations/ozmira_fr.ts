@@ -2169,7 +2169,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
     <message>
         <source>Expor&amp;t Schedule...</source>
-        <translation>Exporter le tab&amp;leau d&apos;amortissement...</translation>
+        <translation>Exporter le tableau d&apos;amo&amp;rtissement...</translation>
     </message>
     <message>
         <source>Export the payment schedule to a spreadsheet (Excel workbook or CSV)</source>

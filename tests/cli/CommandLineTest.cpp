@@ -311,12 +311,13 @@ TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedAPR) {
 }
 
 TEST_F(CommandLineTest, JsonChecksTheDocumentsDisclosedFinanceCharge) {
-  // The finance charge is 20.07 on 1,000.00 financed: 5.00 may be missing.
+  // The finance charge is 20.07 on 1,000.00 financed: 5.00 either way.
   struct Case {
     const char* stored;
     bool within;
   };
-  const Case cases[] = {{"20.07", true}, {"15.07", true}, {"15.06", false}, {"90", true}};
+  const Case cases[] = {
+      {"20.07", true}, {"15.07", true}, {"15.06", false}, {"25.07", true}, {"25.08", false}};
   for (const Case& c : cases) {
     ExpectDisclosedChecked("DisclosedFinanceCharge", c.stored, c.within);
   }

@@ -911,15 +911,17 @@ void LoanCalcShowFormTest::disclosedFinanceChargeIsCheckedAgainstTheTolerance_da
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("verdict");
   QTest::addColumn<bool>("within");
-  // The finance charge is 661.86 on 10,000.00 financed: 10.00 may be missing.
+  // The finance charge is 661.86 on 10,000.00 financed: 10.00 either way.
   QTest::newRow("exact") << "661.86"
                          << "Within 10.00: 0.00" << true;
   QTest::newRow("10.00 under") << "651.86"
                                << "Within 10.00: -10.00" << true;
   QTest::newRow("10.01 under") << "651.85"
                                << "Outside 10.00: -10.01" << false;
-  QTest::newRow("over") << "700"
-                        << "Within 10.00: +38.14" << true;
+  QTest::newRow("10.00 over") << "671.86"
+                              << "Within 10.00: +10.00" << true;
+  QTest::newRow("38.14 over") << "700"
+                              << "Outside 10.00: +38.14" << false;
   QTest::newRow("none") << ""
                         << "" << true;
 }
