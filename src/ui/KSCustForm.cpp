@@ -5,6 +5,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,6 +51,14 @@ class TFittingScrollArea : public QScrollArea {
     setFocusPolicy(Qt::NoFocus);
   }
 
+  // The contents are never squeezed below the size they ask for (they
+  // scroll instead), but they do take the width or height the window has
+  // over it, as they did before they scrolled.
+  void FollowContents() {
+    if (QWidget* contents = widget()) contents->setMinimumSize(contents->sizeHint());
+    updateGeometry();
+  }
+
   // An invalid size: no limit (as does QWIDGETSIZE_MAX in a direction).
   void SetLimit(const QSize& limit) {
     if (limit == limit_) return;
@@ -78,15 +87,6 @@ class TFittingScrollArea : public QScrollArea {
     // so does the window around them.
     if (watched == widget() && event->type() == QEvent::LayoutRequest) FollowContents();
     return QScrollArea::eventFilter(watched, event);
-  }
-
- public:
-  // The contents are never squeezed below the size they ask for (they
-  // scroll instead), but they do take the width or height the window has
-  // over it, as they did before they scrolled.
-  void FollowContents() {
-    if (QWidget* contents = widget()) contents->setMinimumSize(contents->sizeHint());
-    updateGeometry();
   }
 
  private:
@@ -501,6 +501,14 @@ void TKSCustForm::showEvent(QShowEvent* event) {
     }
   }
   if (!event->spontaneous()) FormShow();
+}
+
+void TKSCustForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Not for what the window manager or the user did (spontaneous), nor
+  // before the first fit.
+  if (frameChecked_ && !event->spontaneous() && isWindow() && isVisible())
+    QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
 }
 
 void TKSCustForm::hideEvent(QHideEvent* event) {

@@ -49,6 +49,7 @@ class QCloseEvent;
 class QHideEvent;
 class QScreen;
 class QKeyEvent;
+class QResizeEvent;
 class QScrollArea;
 class QShowEvent;
 
@@ -144,6 +145,9 @@ class TKSCustForm : public QMainWindow {
   void FormDestroy();
 
   void showEvent(QShowEvent* event) override;
+  // A window that its own layout makes larger once it is on the screen
+  // (a chart laid out late) is kept inside the screen too.
+  void resizeEvent(QResizeEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
