@@ -105,6 +105,23 @@ void ClickFor(TRecoveryForm& form, const QString& borrower, const char* button) 
   form.findChild<QPushButton*>(QLatin1String(button))->click();
 }
 
+// Starts the typist (the program with a hand that types, in this test's
+// home) on the document: it types the fields of typed, then does what then
+// says (see RecoveryTypist.cpp). Its standard output stays with the test
+// unless forwarded.
+void StartTypist(QProcess& program, const QString& document, const QString& typed,
+                 const QString& then = QString(),
+                 QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
+  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
+  program.setArguments({document});
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("OZMIRA_TYPE"), typed);
+  if (!then.isEmpty()) environment.insert(QStringLiteral("OZMIRA_THEN"), then);
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(channels);
+  program.start();
+}
+
 }  // namespace
 
 class RecoveryTest : public QObject {
@@ -367,15 +384,9 @@ void RecoveryTest::aSignalLeavesTheEditsToTheNextStart() {
 
   // The program, in this test's home, types into its document.
   QProcess program;
-  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
-  program.setArguments({document});
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(
-      QStringLiteral("OZMIRA_TYPE"),
+  StartTypist(
+      program, document,
       QStringLiteral("edCustName=Ann Example|edLoanAmt=12345|edInterestRate=7.25|edNoPmts=36"));
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  program.start();
   QVERIFY(program.waitForStarted());
   QByteArray output;
   QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("typed"), 30000);
@@ -453,14 +464,7 @@ void RecoveryTest::aSignalWhileADialogWaitsEndsTheProgram() {
   // Typed (no copy yet: the interval is long), then a command that waits
   // for an answer when the signal comes.
   QProcess program;
-  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
-  program.setArguments({document});
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("OZMIRA_TYPE"), QStringLiteral("edLoanAmt=12345"));
-  environment.insert(QStringLiteral("OZMIRA_THEN"), command);
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  program.start();
+  StartTypist(program, document, QStringLiteral("edLoanAmt=12345"), command);
   QVERIFY(program.waitForStarted());
   QByteArray output;
   QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("modal "), 30000);
@@ -490,14 +494,8 @@ void RecoveryTest::aCleanEndLeavesNothingBehind() {
 
   // Typed, copied, saved and closed by the program itself.
   QProcess program;
-  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
-  program.setArguments({document});
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("OZMIRA_TYPE"), QStringLiteral("edLoanAmt=12345"));
-  environment.insert(QStringLiteral("OZMIRA_THEN"), QStringLiteral("save-and-close"));
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::ForwardedChannels);
-  program.start();
+  StartTypist(program, document, QStringLiteral("edLoanAmt=12345"),
+              QStringLiteral("save-and-close"), QProcess::ForwardedChannels);
   QVERIFY(program.waitForFinished(60000));
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 0);
