@@ -1,9 +1,16 @@
-// The recovery copy of an open document, as the main window's timer writes
-// it: the document's text (SaveToText) and its replacement of the copy in
-// the recovery folder (RecoveryWriter::Write: a new file flushed to the
-// disk, then renamed over the old copy). The keystroke never waits for it;
-// ui_bench's BM_MainWindowKeystroke/recovery:1 shows what the keystroke
-// itself pays (restarting the timer).
+// The recovery copy of an open document:
+//   BM_RecoveryCopy        the whole copy: the document's text (SaveToText)
+//                          and its replacement of the copy in the recovery
+//                          folder (RecoveryWriter::Write: a new file flushed
+//                          to the disk, then renamed over the old copy);
+//   BM_RecoveryCopyQueued  what the main window's thread pays when its
+//                          timer fires: the text, handed to the writer's
+//                          thread (QueuedRecoveryWriter), which does the
+//                          rest. Each copy is waited for after the clock
+//                          stops, so every one is written in full.
+// The keystroke never waits for either; ui_bench's
+// BM_MainWindowKeystroke/recovery:1 shows what the keystroke itself pays
+// (restarting the timer).
 //
 // The folder is a new one under the folder named by OZMIRA_BENCH_DIR, else
 // under the working directory: a recovery folder lives on the user's disk,
@@ -83,6 +90,25 @@ void BM_RecoveryCopy(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_RecoveryCopy)
+    ->ArgName("payments")
+    ->Arg(360)
+    ->Arg(4095)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_RecoveryCopyQueued(benchmark::State& state) {
+  const std::unique_ptr<TDocWrapper> document = NewDocument(static_cast<int>(state.range(0)));
+  ScratchFolder folder;
+  QueuedRecoveryWriter writer(folder.Path());
+  const std::string original = "/home/smith/loans/smith.ozp";
+  for (auto _ : state) {
+    writer.Write(document->SaveToText(), original);
+    state.PauseTiming();
+    if (!writer.Finish().empty()) state.SkipWithError("the copy was not written");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RecoveryCopyQueued)
     ->ArgName("payments")
     ->Arg(360)
     ->Arg(4095)

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 
 #include "app/DocumentDialogs.h"
 #include "app/LoanUndo.h"
@@ -61,8 +62,19 @@ TMainSingleForm::TMainSingleForm(QWidget* parent)
   setObjectName(QStringLiteral("MainForm"));
   // Before the first document: every document is observed from its start.
   recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setObjectName(QStringLiteral("recoveryTimer"));
   recoveryTimer_->setSingleShot(true);
+  recoveryClock_ = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
   connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
+  // Told on the writer's thread; answered on the window's.
+  recovery_.SetOnWritten([this](const std::string& failure) {
+    QMetaObject::invokeMethod(
+        this, [this, failure] { RecoveryCopyWritten(failure); }, Qt::QueuedConnection);
+  });
   recoverySource_.SetOnDataChanged([this](TLoanSource& source) {
     // Also told when a loan lets go of it, as the loan goes.
     if (source.Loan() != nullptr) ScheduleRecoveryCopy();

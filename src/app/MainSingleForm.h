@@ -44,8 +44,8 @@
 // next start, whose recovery window (RecoveryForm.h) offers it back.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,7 +117,10 @@ class TMainSingleForm : public TLoanCalcShowForm {
   // The document's file and its lock file go with the window.
   void QuitKeepingUnsavedEdits(int exitCode);
   // The recovery file of this window's document while there is one.
-  const std::string& RecoveryFileName() const { return recovery_.FileName(); }
+  std::string RecoveryFileName() const { return recovery_.FileName(); }
+  // The clock the longest delay during continuous typing is counted by, in
+  // milliseconds (a steady clock unless set): a test moves it by hand.
+  void SetRecoveryClock(std::function<std::int64_t()> clock) { recoveryClock_ = std::move(clock); }
 
  protected:
   // ---- The document manager's events ---------------------------------------
@@ -233,9 +236,12 @@ class TMainSingleForm : public TLoanCalcShowForm {
 
   // A change of a modified document (re)starts the timer.
   void ScheduleRecoveryCopy();
-  // The timer's step: the copy of the document as it stands now. A failure
-  // is told once until a write succeeds again.
+  // The timer's step: the copy of the document as it stands now, handed to
+  // the writer's thread.
   void WriteRecoveryCopy();
+  // A write has ended: a failure is told once until a write succeeds again
+  // (never while the program ends without asking).
+  void RecoveryCopyWritten(const std::string& failure);
   // No unsaved edits left to keep, or no copies wanted: timer and copy go.
   void DropRecoveryCopy();
 
@@ -271,12 +277,16 @@ class TMainSingleForm : public TLoanCalcShowForm {
   bool editsSettledForSessionEnd_ = false;
   bool quittingWithTheSession_ = false;
 
-  RecoveryWriter recovery_;
+  // Written off the keystroke's thread: the flush to the disk takes longer
+  // than a keystroke may.
+  QueuedRecoveryWriter recovery_;
   // Observes every document the window shows, hidden or not.
   TLoanSource recoverySource_;
   QTimer* recoveryTimer_ = nullptr;
-  // Runs from the first change that no copy holds yet.
-  QElapsedTimer recoveryPending_;
+  std::function<std::int64_t()> recoveryClock_;
+  // The clock's time of the first change that no copy holds yet; none while
+  // every change is in a copy.
+  std::optional<std::int64_t> recoveryPendingSince_;
   // 0: no recovery copies.
   int recoveryIntervalMs_ = 0;
   // The copy outlives the window: the program ends without a question.

@@ -19,7 +19,7 @@ void TMainSingleForm::LoanAttached() {
   TLoanCalcShowForm::LoanAttached();
   // A change of the document that went is no change of this one.
   recoveryTimer_->stop();
-  recoveryPending_.invalidate();
+  recoveryPendingSince_.reset();
   recoverySource_.SetLoan(Loan());
   if (revertedState_) {
     undo_->Reset(Document(), /*keepSteps=*/true);
@@ -47,51 +47,54 @@ void TMainSingleForm::ApplyRecoveryInterval() {
 void TMainSingleForm::ScheduleRecoveryCopy() {
   const TDocWrapper* document = Document();
   if (recoveryIntervalMs_ == 0 || document == nullptr || !document->Modified()) return;
-  if (!recoveryPending_.isValid()) recoveryPending_.start();
-  recoveryTimer_->start(RecoveryDelay(recoveryIntervalMs_, recoveryPending_.elapsed()));
+  const std::int64_t now = recoveryClock_();
+  if (!recoveryPendingSince_) recoveryPendingSince_ = now;
+  recoveryTimer_->start(RecoveryDelay(recoveryIntervalMs_, now - *recoveryPendingSince_));
 }
 
 void TMainSingleForm::WriteRecoveryCopy() {
   recoveryTimer_->stop();
-  recoveryPending_.invalidate();
+  recoveryPendingSince_.reset();
   TDocWrapper* document = Document();
   if (recoveryIntervalMs_ == 0 || document == nullptr || !document->Modified()) return;
-  try {
-    recovery_.Write(document->SaveToText(),
-                    docManager_.IsUntitled() ? std::string() : docManager_.FileName());
+  recovery_.Write(document->SaveToText(),
+                  docManager_.IsUntitled() ? std::string() : docManager_.FileName());
+}
+
+void TMainSingleForm::RecoveryCopyWritten(const std::string& failure) {
+  if (failure.empty()) {
     recoveryFailureTold_ = false;
-  } catch (const std::exception& error) {
-    // Every later write tries again; the user hears of it once, not every
-    // few seconds of typing.
-    if (recoveryFailureTold_) return;
-    recoveryFailureTold_ = true;
-    AskUser(tr("The recovery copy of your unsaved changes could not be written:\n%1")
-                .arg(QString::fromStdString(error.what())),
-            TMsgDlgType::mtWarning, QMessageBox::Ok);
+    return;
   }
+  // Every later write tries again; the user hears of it once, not every
+  // few seconds of typing.
+  if (recoveryFailureTold_ || keepRecoveryCopy_) return;
+  recoveryFailureTold_ = true;
+  AskUser(tr("The recovery copy of your unsaved changes could not be written:\n%1")
+              .arg(QString::fromStdString(failure)),
+          TMsgDlgType::mtWarning, QMessageBox::Ok);
 }
 
 void TMainSingleForm::DropRecoveryCopy() {
   recoveryTimer_->stop();
-  recoveryPending_.invalidate();
+  recoveryPendingSince_.reset();
   recovery_.Remove();
   keepRecoveryCopy_ = false;
 }
 
 void TMainSingleForm::KeepUnsavedEditsSafe() {
   recoveryTimer_->stop();
-  recoveryPending_.invalidate();
+  recoveryPendingSince_.reset();
   TDocWrapper* document = Document();
   if (recoveryIntervalMs_ == 0 || document == nullptr || !document->Modified()) return;
   // An earlier copy is better than none, should this write fail.
   keepRecoveryCopy_ = true;
-  try {
-    recovery_.Write(document->SaveToText(),
-                    docManager_.IsUntitled() ? std::string() : docManager_.FileName());
-  } catch (const std::exception& error) {
-    // Nobody may be asked now: the message goes where the session logs it.
-    std::fprintf(stderr, "ozmira: %s\n", error.what());
-  }
+  recovery_.Write(document->SaveToText(),
+                  docManager_.IsUntitled() ? std::string() : docManager_.FileName());
+  // On the disk before the session or the program ends. Nobody may be
+  // asked now: a failure goes where the session logs it.
+  if (const std::string failure = recovery_.Finish(); !failure.empty())
+    std::fprintf(stderr, "ozmira: %s\n", failure.c_str());
 }
 
 void TMainSingleForm::QuitKeepingUnsavedEdits(int exitCode) {
@@ -120,7 +123,7 @@ void TMainSingleForm::RestoreRecoveryCopy(const RecoveryCopy& copy) {
   }
   // The restored edits are in a copy of this window's before the old copy goes.
   WriteRecoveryCopy();
-  ozmira::RemoveRecoveryCopy(copy);
+  if (recovery_.Finish().empty()) ozmira::RemoveRecoveryCopy(copy);
 }
 
 void TMainSingleForm::SaveRecoveryCopyAs(const RecoveryCopy& copy) {

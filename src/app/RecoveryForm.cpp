@@ -5,12 +5,14 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -260,6 +262,16 @@ bool OfferRecoveryCopies(TMainSingleForm& window, const std::string& folder) {
     return false;
   }
   TRecoveryForm form(std::move(listing), window);
+  // The main window is not placed yet when the start offers the copies:
+  // centred over it, the form would open in the screen's corner.
+  form.adjustSize();
+  const QScreen* screen = window.isVisible() ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    QRect placed(QPoint(), form.size());
+    placed.moveCenter(window.isVisible() ? window.frameGeometry().center()
+                                         : screen->availableGeometry().center());
+    form.move(placed.topLeft());
+  }
   form.exec();
   return form.Restored();
 }

@@ -271,6 +271,92 @@ std::string RecoveryWriter::NewFileName() const {
          std::to_string(++counter) + kRecoveryExtension;
 }
 
+QueuedRecoveryWriter::QueuedRecoveryWriter(std::string folder)
+    : writer_(std::move(folder)), thread_([this] { Run(); }) {}
+
+QueuedRecoveryWriter::~QueuedRecoveryWriter() {
+  {
+    std::unique_lock lock(mutex_);
+    waiting_.reset();
+    stopping_ = true;
+    changed_.notify_all();
+  }
+  thread_.join();
+  // writer_ goes next and removes the copy unless it was kept.
+}
+
+void QueuedRecoveryWriter::SetOnWritten(WrittenHandler handler) {
+  std::unique_lock lock(mutex_);
+  onWritten_ = std::move(handler);
+}
+
+void QueuedRecoveryWriter::Write(std::string documentText, std::string originalPath) {
+  std::unique_lock lock(mutex_);
+  waiting_ = State{std::move(documentText), std::move(originalPath)};
+  changed_.notify_all();
+}
+
+void QueuedRecoveryWriter::WaitIdle(std::unique_lock<std::mutex>& lock) {
+  changed_.wait(lock, [this] { return !writing_ && !waiting_; });
+}
+
+void QueuedRecoveryWriter::Remove() {
+  std::unique_lock lock(mutex_);
+  waiting_.reset();
+  WaitIdle(lock);
+  writer_.Remove();
+  fileName_.clear();
+}
+
+void QueuedRecoveryWriter::Keep() {
+  std::unique_lock lock(mutex_);
+  WaitIdle(lock);
+  writer_.Keep();
+  fileName_.clear();
+}
+
+std::string QueuedRecoveryWriter::Finish() {
+  std::unique_lock lock(mutex_);
+  WaitIdle(lock);
+  return lastFailure_;
+}
+
+std::string QueuedRecoveryWriter::FileName() const {
+  std::unique_lock lock(mutex_);
+  return fileName_;
+}
+
+void QueuedRecoveryWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || waiting_.has_value(); });
+    if (stopping_) return;
+    const State state = std::move(*waiting_);
+    waiting_.reset();
+    writing_ = true;
+    lock.unlock();
+    // The writer is used by this thread alone while writing_ is set: the
+    // other members wait for it to be cleared.
+    std::string failure;
+    try {
+      writer_.Write(state.documentText, state.originalPath);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    lock.lock();
+    fileName_ = writer_.FileName();
+    lastFailure_ = failure;
+    // Told before the write counts as ended: Finish returns after it.
+    if (const WrittenHandler handler = onWritten_) {
+      lock.unlock();
+      handler(failure);
+      lock.lock();
+    }
+    writing_ = false;
+    changed_.notify_all();
+  }
+}
+
 RecoveryListing ListRecoveryCopies(const std::string& folder) {
   RecoveryListing listing;
   DIR* directory = ::opendir(folder.c_str());

@@ -30,10 +30,14 @@
 // runs (left alone) from one whose program ended without removing it.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "document/FileDescriptor.h"
@@ -109,6 +113,57 @@ class RecoveryWriter {
   std::string folder_;
   std::string fileName_;
   FileDescriptor held_;
+};
+
+// A RecoveryWriter on a thread of its own, for a caller that must not wait
+// for the disk: Write hands over the document's text and returns at once;
+// the copy is written (and flushed) on the writer's thread, the same
+// whole-or-nothing way. Only the newest state matters: a state handed over
+// while an earlier one still waits replaces it. Remove, Keep and Finish
+// wait for the write under way, so a copy never comes back after Remove
+// and is on the disk once Keep returns.
+class QueuedRecoveryWriter {
+ public:
+  // Told on the writer's thread after each write, with its failure's
+  // message (empty after a success).
+  using WrittenHandler = std::function<void(const std::string& failure)>;
+
+  explicit QueuedRecoveryWriter(std::string folder = DefaultRecoveryFolder());
+  // Waits for the write under way and removes the copy (unless kept).
+  ~QueuedRecoveryWriter();
+  QueuedRecoveryWriter(const QueuedRecoveryWriter&) = delete;
+  QueuedRecoveryWriter& operator=(const QueuedRecoveryWriter&) = delete;
+
+  void SetOnWritten(WrittenHandler handler);
+  void Write(std::string documentText, std::string originalPath);
+  // The waiting state dropped, the write under way finished, the copy deleted.
+  void Remove();
+  // Every state handed over written, then the copy kept (RecoveryWriter::Keep).
+  void Keep();
+  // Every state handed over written; answers the last write's failure
+  // (empty after a success).
+  std::string Finish();
+  // The recovery file once a write has made it, else empty.
+  std::string FileName() const;
+
+ private:
+  void Run();
+  void WaitIdle(std::unique_lock<std::mutex>& lock);
+
+  RecoveryWriter writer_;
+  WrittenHandler onWritten_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  struct State {
+    std::string documentText;
+    std::string originalPath;
+  };
+  std::optional<State> waiting_;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::string fileName_;
+  std::string lastFailure_;
+  std::thread thread_;
 };
 
 // What the recovery folder holds for the start-up question.

@@ -5,7 +5,10 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -33,6 +36,62 @@ constexpr int kSmallestWidthBesideOwner = 200;
 // The frame assumed for a window before any window is mapped: more than the
 // usual title bar and borders, so that a window placed by it clears them.
 const QMargins kAssumedFrame(8, 32, 8, 8);
+// A scrolling client area is never limited to less than this.
+const QSize kSmallestScrolledArea(200, 150);
+
+// A scroll area as large as its contents, without a frame, up to a limit:
+// only beyond the limit does it scroll, and then it makes room for its
+// scroll bars instead of covering the contents with them.
+class TFittingScrollArea : public QScrollArea {
+ public:
+  explicit TFittingScrollArea(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    // The fields inside take the focus; a focused field is scrolled into view.
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+  // The contents are never squeezed below the size they ask for (they
+  // scroll instead), but they do take the width or height the window has
+  // over it, as they did before they scrolled.
+  void FollowContents() {
+    if (QWidget* contents = widget()) contents->setMinimumSize(contents->sizeHint());
+    updateGeometry();
+  }
+
+  // An invalid size: no limit (as does QWIDGETSIZE_MAX in a direction).
+  void SetLimit(const QSize& limit) {
+    if (limit == limit_) return;
+    limit_ = limit;
+    updateGeometry();
+  }
+
+  QSize sizeHint() const override {
+    QWidget* contents = widget();
+    if (contents == nullptr) return QScrollArea::sizeHint();
+    const QSize full = contents->sizeHint().expandedTo(contents->minimumSizeHint());
+    if (!limit_.isValid()) return full;
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool vertical = full.height() > limit_.height();
+    const bool horizontal = full.width() + (vertical ? barWidth : 0) > limit_.width();
+    vertical = vertical || full.height() + (horizontal ? barHeight : 0) > limit_.height();
+    return QSize(std::min(full.width() + (vertical ? barWidth : 0), limit_.width()),
+                 std::min(full.height() + (horizontal ? barHeight : 0), limit_.height()));
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The contents have grown or shrunk (another language, another font):
+    // so does the window around them.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) FollowContents();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  QSize limit_;
+};
 }  // namespace
 
 TKSCustForm::TKSCustForm(QWidget* parent) : QMainWindow(parent) {
@@ -86,6 +145,43 @@ void TKSCustForm::SetBorderStyle(TFormBorderStyle style) {
   // clipped whatever the font; the user cannot resize it.
   layout()->setSizeConstraint(IsSizeable() ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
   UpdateHelpButton();
+}
+
+void TKSCustForm::ScrollClientArea() {
+  if (scrollArea_ != nullptr) return;
+  auto* area = new TFittingScrollArea(this);
+  takeCentralWidget();
+  area->setWidget(clientArea_);
+  area->FollowContents();
+  setCentralWidget(area);
+  scrollArea_ = area;
+}
+
+void TKSCustForm::FitClientAreaToScreen(QScreen* screen) {
+  auto* area = static_cast<TFittingScrollArea*>(scrollArea_);
+  if (area == nullptr || screen == nullptr) return;
+  ensurePolished();
+  // The window as its whole contents would make it, against the room the
+  // area leaves it inside the frame: the contents give up what is missing.
+  // (Not the other way round: the menu bar or the tool bar may be what
+  // makes the window as wide as it is.)
+  area->SetLimit(QSize());
+  const QSize full = sizeHint();
+  const QSize contents = area->sizeHint();
+  const QSize room = screen->availableGeometry().marginsRemoved(LikelyFrameMargins()).size();
+  QSize limit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (full.width() > room.width()) limit.setWidth(contents.width() - (full.width() - room.width()));
+  if (full.height() > room.height())
+    limit.setHeight(contents.height() - (full.height() - room.height()));
+  limit = limit.expandedTo(kSmallestScrolledArea);
+  area->SetLimit(limit);
+  // Where something else makes the window that large, scrolling the
+  // contents would only waste room on a scroll bar.
+  const QSize fitted = sizeHint();
+  if (fitted.width() >= full.width()) limit.setWidth(QWIDGETSIZE_MAX);
+  if (fitted.height() >= full.height()) limit.setHeight(QWIDGETSIZE_MAX);
+  area->SetLimit(limit);
+  layout()->activate();
 }
 
 bool TKSCustForm::IsSizeable() const {
@@ -166,9 +262,11 @@ void TKSCustForm::RestorePlacement() {
     if (width < kSmallestSize) return;
     size = QSize(width, height);
   } else {
-    // A fixed window keeps the size its contents give it.
+    // A fixed window keeps the size its contents give it, as far as the
+    // screen it comes back to has room.
     ensurePolished();
     layout()->activate();
+    FitClientAreaToScreen(ScreenFor(QRect(QPoint(left, top), this->size())));
     size = this->size();
   }
 
@@ -193,9 +291,8 @@ QMargins TKSCustForm::LikelyFrameMargins() const {
   return kAssumedFrame;
 }
 
-QRect TKSCustForm::FitIntoScreen(const QRect& wanted) const {
-  // The screen that holds the middle of the window, or the one nearest to
-  // it: a screen that no longer exists holds nothing.
+QScreen* TKSCustForm::ScreenFor(const QRect& wanted) {
+  // A screen that no longer exists holds nothing: the nearest one then.
   QScreen* screen = QGuiApplication::screenAt(wanted.center());
   if (screen == nullptr) {
     int nearest = std::numeric_limits<int>::max();
@@ -207,6 +304,11 @@ QRect TKSCustForm::FitIntoScreen(const QRect& wanted) const {
       }
     }
   }
+  return screen;
+}
+
+QRect TKSCustForm::FitIntoScreen(const QRect& wanted) const {
+  QScreen* screen = ScreenFor(wanted);
   if (screen == nullptr) return wanted;
   const QRect available = screen->availableGeometry();
   // Mapped, the window's frame is known and must fit too; before, a window
@@ -242,6 +344,9 @@ void TKSCustForm::KeepFrameOnScreen() {
   if (!isVisible() ||
       (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
     return;
+  // The real frame may leave the contents more room than the one assumed,
+  // or less.
+  FitClientAreaToScreen(ScreenFor(geometry()));
   const QRect fitted = FitIntoScreen(geometry());
   if (fitted != geometry()) setGeometry(fitted);
 }
@@ -307,6 +412,7 @@ void TKSCustForm::CenterOnScreen(bool atTop) {
   // The size the window will have once shown.
   ensurePolished();
   layout()->activate();
+  FitClientAreaToScreen(screen);
   if (!testAttribute(Qt::WA_Resized)) adjustSize();
   const QRect available = screen->availableGeometry();
   QRect frame(QPoint(), size());
@@ -395,6 +501,14 @@ void TKSCustForm::showEvent(QShowEvent* event) {
     }
   }
   if (!event->spontaneous()) FormShow();
+}
+
+void TKSCustForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Not for what the window manager or the user did (spontaneous), nor
+  // before the first fit.
+  if (frameChecked_ && !event->spontaneous() && isWindow() && isVisible())
+    QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
 }
 
 void TKSCustForm::hideEvent(QHideEvent* event) {

@@ -28,6 +28,13 @@
 // the window by its frame at every start. A restored placement is moved and
 // shrunk into the available area of a screen that exists.
 //
+// A fixed window whose contents may not fit a small screen (a large scale
+// factor, a low resolution) puts its client area into a scroll area
+// (ScrollClientArea): where the screen's available area has room, the
+// window looks as without it, with no scroll bars and the same size; where
+// it has not, the window is as large as the area allows and its contents
+// scroll.
+//
 // A window that is not a top-level window (embedded in another) neither
 // restores nor saves a placement.
 #pragma once
@@ -40,7 +47,10 @@
 
 class QCloseEvent;
 class QHideEvent;
+class QScreen;
 class QKeyEvent;
+class QResizeEvent;
+class QScrollArea;
 class QShowEvent;
 
 namespace ozmira {
@@ -117,6 +127,11 @@ class TKSCustForm : public QMainWindow {
   // The widget inside the window, below menu bar and tool bars; give it a
   // layout.
   QWidget* ClientArea() const { return clientArea_; }
+  // The client area scrolls where the screen is too small for it (see the
+  // top of the file). Once, after the client area has its layout.
+  void ScrollClientArea();
+  // The scroll area around the client area; nullptr without one.
+  QScrollArea* ClientScrollArea() const { return scrollArea_; }
 
   void setVisible(bool visible) override;
 
@@ -130,6 +145,9 @@ class TKSCustForm : public QMainWindow {
   void FormDestroy();
 
   void showEvent(QShowEvent* event) override;
+  // A window that its own layout makes larger once it is on the screen
+  // (a chart laid out late) is kept inside the screen too.
+  void resizeEvent(QResizeEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,6 +162,11 @@ class TKSCustForm : public QMainWindow {
   // The window moved and shrunk so that it and its frame lie inside the
   // available area of an existing screen; one already inside is kept.
   QRect FitIntoScreen(const QRect& wanted) const;
+  // The screen that holds the middle of the rectangle, or the nearest one.
+  static QScreen* ScreenFor(const QRect& wanted);
+  // A scrolling client area limited to what the screen's available area
+  // leaves, with the window's frame; the window takes its new size.
+  void FitClientAreaToScreen(QScreen* screen);
   // Fits the window once mapped, now that its frame is known.
   void KeepFrameOnScreen();
   // The product key, or nullptr when there is no product object.
@@ -152,6 +175,7 @@ class TKSCustForm : public QMainWindow {
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TFormPosition position_ = TFormPosition::poScreenCenter;
   QWidget* clientArea_ = nullptr;
+  QScrollArea* scrollArea_ = nullptr;
   // The section as it was at Loaded: the destructor of this base no longer
   // knows the derived class.
   std::string section_;

@@ -131,6 +131,8 @@ TLoanCalcShowForm::TLoanCalcShowForm(QWidget* parent) : TKSCustForm(parent) {
   middle->addWidget(CreatePFCGroup(), 1);
   client->addLayout(middle);
   client->addWidget(CreateOutputParameters());
+  // At a large scale the window can be taller than the screen.
+  ScrollClientArea();
 
   CreateIndicators();
   SetTabOrder();

@@ -2,11 +2,19 @@
 // accelerator letter of its own in its menu (Alt+F, E must not run Exit for
 // Export), and fields stay wide enough for their longest value.
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -16,6 +24,10 @@
 #include "app/MainProForm.h"
 #include "charts/ChartsCommand.h"
 #include "charts/ChartsForm.h"
+#include "common/Dates.h"
+#include "common/Money.h"
+#include "common/NumberText.h"
+#include "ui/ResultField.h"
 #include "ui/common/MessageBoxes.h"
 
 using namespace ozmira;
@@ -65,6 +77,40 @@ void CheckMenu(const QString& where, const QList<QAction*>& actions, QStringList
   }
 }
 
+// The room a field has for its text, in pixels: inside its frame and the
+// margins its style keeps around the text.
+int TextRoom(QWidget* field) {
+  if (auto* date = qobject_cast<QDateEdit*>(field)) field = date->findChild<QLineEdit*>();
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+    QStyleOptionFrame panel;
+    panel.initFrom(edit);
+    panel.rect = edit->rect();
+    panel.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit);
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit);
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps two pixels free on either side of its text.
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+  }
+  if (auto* list = qobject_cast<QComboBox*>(field)) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    return list->style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+               .width() -
+           2 * 2;
+  }
+  if (auto* result = qobject_cast<TResultField*>(field)) {
+    return result->contentsRect().width() - 2 * 3;  // its padding
+  }
+  return 0;
+}
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
 }  // namespace
 
 class DesktopLanguagesTest : public QObject {
@@ -92,6 +138,8 @@ class DesktopLanguagesTest : public QObject {
     charts_ = InstallChartsWindow(*window_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // What the window does once its frame is known.
+    QApplication::processEvents();
   }
   void cleanup() {
     window_.reset();
@@ -122,6 +170,112 @@ class DesktopLanguagesTest : public QObject {
     bold.setBold(true);
     QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100,
              qPrintable(QStringLiteral("%1 px for \"%2\"").arg(width).arg(title)));
+  }
+
+  void mainWindowFitsTheScreenAndEveryFieldCanBeReached() {
+    // Run at scale 1 on a screen with room and at scale 2 on a screen of
+    // 1920x1080 pixels (960x540 at that scale), where the window is taller
+    // than the screen's available area.
+    const QRect available = window_->screen()->availableGeometry();
+    QVERIFY2(available.contains(window_->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(window_->frameGeometry().x())
+                            .arg(window_->frameGeometry().y())
+                            .arg(window_->frameGeometry().width())
+                            .arg(window_->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QScrollArea* scroll = window_->ClientScrollArea();
+    QVERIFY(scroll != nullptr);
+    QWidget* contents = window_->ClientArea();
+    const bool room = available.size().boundedTo(contents->sizeHint() + QSize(100, 100)) ==
+                      contents->sizeHint() + QSize(100, 100);
+    if (room) {
+      // Where the screen has room the window looks as it always did.
+      QVERIFY(!scroll->verticalScrollBar()->isVisible());
+      QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+      QCOMPARE(scroll->viewport()->size(), contents->size());
+    }
+    // Contents are never squeezed, only scrolled.
+    QVERIFY(contents->width() >= contents->sizeHint().width());
+    QVERIFY(contents->height() >= contents->sizeHint().height());
+    // Every field can be brought into view; Tab brings it there.
+    for (QWidget* field : contents->findChildren<QWidget*>()) {
+      if (!field->isVisible() || field->focusPolicy() != Qt::StrongFocus) continue;
+      field->setFocus(Qt::TabFocusReason);
+      scroll->ensureWidgetVisible(field, 0, 0);
+      const QRect shown(field->mapTo(scroll->viewport(), QPoint()), field->size());
+      QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(field->objectName()));
+    }
+  }
+
+  void mainWindowFieldsShowTheirLongestValue() {
+    // The longest value of each field of the calculator window, as the
+    // window formats it.
+    const Money largest = Money::FromReal(99'999'999.99);
+    const QString date = Text(FormatDate(EncodeDate(2088, 12, 28)));
+    const QString rate = Text(FormatFixed(100, 4));
+    const QString percent = Text(FormatPercent(100, 4));
+    const QString payments = QStringLiteral("4095");
+    const std::pair<const char*, QStringList> fields[] = {
+        {"edLoanAmt", {Text(FormatMoneyFixed(largest))}},
+        {"edInterestRate", {rate}},
+        {"edNoPmts", {payments}},
+        {"edAmortizedIn", {payments}},
+        {"edPeriodicPmt", {Text(FormatMoneyFixed(largest))}},
+        {"edUSRate", {percent}},
+        {"edBalloonPos", {payments}},
+        {"edBalloonPmt", {Text(FormatMoneyFixed(largest))}},
+        {"edMortgageInterest", {Text(FormatMoneyFixed(largest))}},
+        {"edPFCAsPercent", {rate}},
+        {"edPFCAsPercentAmt", {Text(FormatMoneyFixed(largest))}},
+        {"edPFCFixed", {Text(FormatMoneyFixed(largest))}},
+        {"edCtrDate", {}},
+        {"edDateOf1stPmt", {}},
+        {"edBalloonDate", {}},
+        {"edMortgageDate", {}},
+        {"edTotalPFC", {Text(FormatMoney(-largest))}},
+        {"edAmtFinanced", {Text(FormatMoney(-largest))}},
+        {"edLastDate", {date}},
+        {"edTotalPayment", {Text(FormatMoney(-largest))}},
+        {"edTotalInterest", {Text(FormatMoney(-largest))}},
+        {"edLastPayment", {Text(FormatMoney(-largest))}},
+        {"edAPR", {percent, TLoanCalcShowForm::tr("not defined")}},
+        {"edDailyRate", {percent}},
+        {"edPmtsPerYear", {Text(FormatFixed(365, 2))}},
+        {"edRegZAPR", {percent, TLoanCalcShowForm::tr("not defined")}},
+        {"edDisclosedAPR", {rate}},
+        {"edMethod", {}},
+        {"edPaymentFrequency", {}},
+        {"edCompoundPeriod", {}},
+        {"edIRType", {}},
+        {"edIntYear", {}},
+    };
+    QStringList faults;
+    for (const auto& [name, longest] : fields) {
+      auto* field = window_->findChild<QWidget*>(QLatin1String(name));
+      if (field == nullptr) {
+        faults << QStringLiteral("no field %1").arg(name);
+        continue;
+      }
+      QStringList texts = longest;
+      // A date as the field's own format writes it; a list's every item.
+      if (auto* dates = qobject_cast<QDateEdit*>(field))
+        texts << QDate(2088, 12, 28).toString(dates->displayFormat());
+      if (auto* list = qobject_cast<QComboBox*>(field)) {
+        for (int item = 0; item < list->count(); ++item) texts << list->itemText(item);
+      }
+      const int room = TextRoom(field);
+      for (const QString& text : texts) {
+        const int needed = field->fontMetrics().horizontalAdvance(text);
+        if (needed > room)
+          faults << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                        .arg(name, text)
+                        .arg(needed)
+                        .arg(room);
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
   void fieldsShowTheirLongestValue() {

@@ -7,12 +7,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -93,6 +97,23 @@ void ClickFor(TRecoveryForm& form, const QString& borrower, const char* button) 
   form.findChild<QPushButton*>(QLatin1String(button))->click();
 }
 
+// Starts the typist (the program with a hand that types, in this test's
+// home) on the document: it types the fields of typed, then does what then
+// says (see RecoveryTypist.cpp). Its standard output stays with the test
+// unless forwarded.
+void StartTypist(QProcess& program, const QString& document, const QString& typed,
+                 const QString& then = QString(),
+                 QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
+  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
+  program.setArguments({document});
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("OZMIRA_TYPE"), typed);
+  if (!then.isEmpty()) environment.insert(QStringLiteral("OZMIRA_THEN"), then);
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(channels);
+  program.start();
+}
+
 }  // namespace
 
 class RecoveryTest : public QObject {
@@ -101,11 +122,14 @@ class RecoveryTest : public QObject {
  private slots:
   void recoveryDelay_data();
   void recoveryDelay();
+  void continuousTypingIsCopiedWithinTheLongestDelay();
   void aCopyFollowsTheUnsavedEditsAndGoesWithThem();
   void turnedOffThereAreNoCopies();
   void theStartOffersEveryCopyLeftBehind();
   void aSignalLeavesTheEditsToTheNextStart_data();
   void aSignalLeavesTheEditsToTheNextStart();
+  void aSignalWhileADialogWaitsEndsTheProgram_data();
+  void aSignalWhileADialogWaitsEndsTheProgram();
   void aCleanEndLeavesNothingBehind();
   void theProgramEndsOnSIGTERMWithItsLockFileGone();
 };
@@ -126,6 +150,46 @@ void RecoveryTest::recoveryDelay() {
   QFETCH(qint64, pending);
   QFETCH(int, delay);
   QCOMPARE(RecoveryDelay(interval, pending), delay);
+}
+
+void RecoveryTest::continuousTypingIsCopiedWithinTheLongestDelay() {
+  ScopedHome home;
+  home.CompleteSetup();
+  home.Settings().SetRecoveryInterval(10);
+  const QString own = home.Document(QStringLiteral("typing.ozp"));
+  WriteFile(own, LoanText("Typing", 5000));
+  auto window = StartWindow(own);
+  // The window's own timer, on a clock that this test moves.
+  std::int64_t now = 1'000'000;
+  window->SetRecoveryClock([&now] { return now; });
+  auto* timer = window->findChild<QTimer*>(QStringLiteral("recoveryTimer"));
+  QVERIFY(timer != nullptr);
+
+  struct Keystroke {
+    std::int64_t at;  // since the first keystroke
+    int amount;
+    int wait;  // the timer's wait after it
+  };
+  // A keystroke every few seconds, never the interval's pause between two.
+  const Keystroke typing[] = {{0, 6001, 10'000},     {8'000, 6002, 10'000}, {30'000, 6003, 10'000},
+                              {52'000, 6004, 8'000}, {59'000, 6005, 1'000}, {60'000, 6006, 0}};
+  const std::int64_t start = now;
+  for (const Keystroke& key : typing) {
+    now = start + key.at;
+    Retype(Edit(*window, "edLoanAmt"), QString::number(key.amount));
+    QVERIFY2(timer->isActive() && timer->interval() == key.wait,
+             qPrintable(QStringLiteral("%1 at %2 ms: waits %3 ms")
+                            .arg(key.amount)
+                            .arg(key.at)
+                            .arg(timer->isActive() ? timer->interval() : -1)));
+    QVERIFY(key.wait == 0 || window->RecoveryFileName().empty());
+  }
+  // Sixty seconds after the first keystroke the copy holds the last one.
+  QTRY_COMPARE_WITH_TIMEOUT(CopiedAmount(*window), Money::FromReal(6006), 5000);
+  // The next keystroke starts a new count.
+  now += 1'000;
+  Retype(Edit(*window, "edLoanAmt"), QStringLiteral("6007"));
+  QCOMPARE(timer->interval(), 10'000);
 }
 
 void RecoveryTest::aCopyFollowsTheUnsavedEditsAndGoesWithThem() {
@@ -247,7 +311,11 @@ void RecoveryTest::theStartOffersEveryCopyLeftBehind() {
   auto window = std::make_unique<TMainForm>();
   QStringList lines;
   QString damaged;
+  QPoint offCentre;
   WhenShown<TRecoveryForm>([&](TRecoveryForm& form) {
+    // Before the main window is shown: in the middle of the screen.
+    offCentre = form.frameGeometry().center() -
+                QGuiApplication::primaryScreen()->availableGeometry().center();
     lines = Lines(*form.findChild<QTreeWidget*>(QStringLiteral("lvCopies")));
     auto* label = form.findChild<QLabel*>(QStringLiteral("lbDamaged"));
     if (!label->isHidden()) damaged = label->text();
@@ -262,6 +330,10 @@ void RecoveryTest::theStartOffersEveryCopyLeftBehind() {
   window->show();
   QVERIFY_SCRIPT_DONE(boxes);
 
+  // Within the frame's few pixels.
+  QVERIFY2(
+      offCentre.manhattanLength() <= 8,
+      qPrintable(QStringLiteral("%1,%2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
   QCOMPARE(lines, (QStringList{"own.ozp|Own|" + own + "|Changed", "Untitled|Newcomer|Untitled|",
                                "gone.ozp|Gone|" + gone + "|No longer there"}));
   QVERIFY2(damaged.contains(QStringLiteral("bad.ozr.damaged")), qPrintable(damaged));
@@ -311,15 +383,9 @@ void RecoveryTest::aSignalLeavesTheEditsToTheNextStart() {
 
   // The program, in this test's home, types into its document.
   QProcess program;
-  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
-  program.setArguments({document});
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(
-      QStringLiteral("OZMIRA_TYPE"),
+  StartTypist(
+      program, document,
       QStringLiteral("edCustName=Ann Example|edLoanAmt=12345|edInterestRate=7.25|edNoPmts=36"));
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  program.start();
   QVERIFY(program.waitForStarted());
   QByteArray output;
   QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("typed"), 30000);
@@ -371,6 +437,53 @@ void RecoveryTest::aSignalLeavesTheEditsToTheNextStart() {
   QVERIFY_SCRIPT_DONE(boxes);
 }
 
+void RecoveryTest::aSignalWhileADialogWaitsEndsTheProgram_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("dialog");
+  QTest::newRow("Open asks to save the changes") << "OpenFileAction"
+                                                 << "QMessageBox";
+  QTest::newRow("Save As shows its file dialog") << "SaveAsAction"
+                                                 << "QFileDialog";
+  QTest::newRow("the options dialog") << "GenOptionsAction"
+                                      << "TOptionWrapper";
+  QTest::newRow("the customer dialog") << "CustInfoAction"
+                                       << "TCustWrapper";
+}
+
+void RecoveryTest::aSignalWhileADialogWaitsEndsTheProgram() {
+  QFETCH(QString, command);
+  QFETCH(QString, dialog);
+  ScopedHome home;
+  home.CompleteSetup();
+  home.Settings().SetRecoveryInterval(60);
+  const QString document = home.Document(QStringLiteral("asked.ozp"));
+  const QString lockFile = home.Document(QStringLiteral("~$asked.ozp"));
+  WriteFile(document, LoanText("Asked", 5000));
+
+  // Typed (no copy yet: the interval is long), then a command that waits
+  // for an answer when the signal comes.
+  QProcess program;
+  StartTypist(program, document, QStringLiteral("edLoanAmt=12345"), command);
+  QVERIFY(program.waitForStarted());
+  QByteArray output;
+  QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("modal "), 30000);
+  QVERIFY2(output.contains(dialog.toLatin1()), output.constData());
+  QVERIFY(RecoveryFiles(home).isEmpty());
+
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  QVERIFY(program.waitForFinished(30000));
+  // Ended by itself, at once: no question waited for an answer on the way
+  // out (a program that hangs there is ended by its alarm, a crash exit).
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 128 + SIGTERM);
+  QVERIFY(!QFile::exists(lockFile));
+  const QStringList copies = RecoveryFiles(home);
+  QCOMPARE(copies.size(), 1);
+  TDocWrapper loan;
+  loan.LoadFromText(CopyIn(copies.front())->documentText);
+  QCOMPARE(loan.LoanAmount(), Money::FromReal(12345));
+}
+
 void RecoveryTest::aCleanEndLeavesNothingBehind() {
   ScopedHome home;
   home.CompleteSetup();
@@ -380,14 +493,8 @@ void RecoveryTest::aCleanEndLeavesNothingBehind() {
 
   // Typed, copied, saved and closed by the program itself.
   QProcess program;
-  program.setProgram(QStringLiteral(OZMIRA_TYPIST));
-  program.setArguments({document});
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("OZMIRA_TYPE"), QStringLiteral("edLoanAmt=12345"));
-  environment.insert(QStringLiteral("OZMIRA_THEN"), QStringLiteral("save-and-close"));
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::ForwardedChannels);
-  program.start();
+  StartTypist(program, document, QStringLiteral("edLoanAmt=12345"),
+              QStringLiteral("save-and-close"), QProcess::ForwardedChannels);
   QVERIFY(program.waitForFinished(60000));
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 0);

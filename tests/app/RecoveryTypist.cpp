@@ -5,7 +5,11 @@
 // name and its new text, separated by "|"), then prints "typed" on standard
 // output. With OZMIRA_THEN=save-and-close it waits for the window's
 // recovery copy, saves (the Save command) and closes the window: the
-// program's clean end. Otherwise it runs on until it is told to end.
+// program's clean end. With OZMIRA_THEN=<an action's object name> it runs
+// that command and prints "modal <class>" once a modal window (a question,
+// a dialog) waits for an answer, and leaves it open. Otherwise it runs on
+// until it is told to end.
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -54,6 +58,21 @@ void SaveAndCloseOnceCopied(TMainSingleForm* window) {
   wait->start(20);
 }
 
+void RunCommandAndReportItsDialog(TMainSingleForm* window, const QString& action) {
+  auto* command = window->findChild<QAction*>(action);
+  if (command == nullptr) qFatal("typist: no action %s", qPrintable(action));
+  auto* watch = new QTimer(window);
+  QObject::connect(watch, &QTimer::timeout, window, [watch] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    watch->stop();
+    std::printf("modal %s\n", modal->metaObject()->className());
+    std::fflush(stdout);
+  });
+  watch->start(20);
+  QTimer::singleShot(0, command, &QAction::trigger);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -64,8 +83,12 @@ int main(int argc, char* argv[]) {
     if (window == nullptr) return;
     poll->stop();
     Type(*window);
-    if (qEnvironmentVariable("OZMIRA_THEN") == QLatin1String("save-and-close"))
+    const QString then = qEnvironmentVariable("OZMIRA_THEN");
+    if (then == QLatin1String("save-and-close")) {
       SaveAndCloseOnceCopied(window);
+    } else if (!then.isEmpty()) {
+      RunCommandAndReportItsDialog(window, then);
+    }
   });
   poll->start(20);
   return ozmira::RunApplication(app, ozmira::ProgramArguments(argc, argv));

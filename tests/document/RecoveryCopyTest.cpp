@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "document/DocumentFiles.h"
 #include "document/LockedFile.h"
@@ -140,6 +143,64 @@ TEST_F(RecoveryCopyTest, AKeptCopyOutlivesItsWriterAndIsOfferedAtOnce) {
   ASSERT_EQ(listing.copies.size(), 1u);
   EXPECT_EQ(listing.copies[0].fileName, kept);
   EXPECT_EQ(listing.copies[0].documentText, kDocument);
+}
+
+TEST_F(RecoveryCopyTest, AQueuedWriterKeepsTheNewestStateAndNothingAfterRemove) {
+  std::string kept;
+  {
+    QueuedRecoveryWriter writer(Folder());
+    // Many states handed over quickly: the copy ends with the last one.
+    for (int amount = 1; amount <= 50; ++amount)
+      writer.Write("[Loan]\r\nAmount=" + std::to_string(amount) + "\r\n", "/loans/own.ozp");
+    EXPECT_EQ(writer.Finish(), "");
+    const std::string first = writer.FileName();
+    RecoveryCopy copy;
+    ASSERT_EQ(ParseRecoveryText(ReadBytes(first), copy), "");
+    EXPECT_EQ(copy.documentText, "[Loan]\r\nAmount=50\r\n");
+    EXPECT_EQ(copy.originalPath, "/loans/own.ozp");
+
+    // A state handed over just before Remove never comes back after it.
+    writer.Write(kDocument, "");
+    writer.Remove();
+    EXPECT_EQ(writer.FileName(), "");
+    EXPECT_TRUE(testing::fs::is_empty(Folder()));
+
+    // Keep writes what was handed over before it lets the copy go.
+    writer.Write(kDocument, "");
+    writer.Keep();
+    EXPECT_EQ(writer.FileName(), "");
+  }
+  const RecoveryListing listing = ListRecoveryCopies(Folder());
+  ASSERT_EQ(listing.copies.size(), 1u);
+  EXPECT_EQ(listing.copies[0].documentText, kDocument);
+}
+
+TEST_F(RecoveryCopyTest, AQueuedWriterTellsAFailureAndKeepsTheEarlierCopy) {
+  QueuedRecoveryWriter writer(Folder());
+  std::vector<std::string> told;
+  std::mutex toldMutex;
+  writer.SetOnWritten([&](const std::string& failure) {
+    const std::lock_guard lock(toldMutex);
+    told.push_back(failure);
+  });
+  writer.Write(kDocument, "");
+  ASSERT_EQ(writer.Finish(), "");
+  const std::string copy = writer.FileName();
+  // The folder is gone for a moment, a file in its place.
+  const std::string away = Folder() + ".away";
+  ASSERT_EQ(::rename(Folder().c_str(), away.c_str()), 0);
+  WriteBytes(Folder(), "not a folder");
+  writer.Write("[Loan]\r\nAmount=2\r\n", "");
+  const std::string failure = writer.Finish();
+  ASSERT_EQ(::unlink(Folder().c_str()), 0);
+  ASSERT_EQ(::rename(away.c_str(), Folder().c_str()), 0);
+  EXPECT_NE(failure, "");
+  EXPECT_EQ(writer.FileName(), copy);
+  RecoveryCopy earlier;
+  ASSERT_EQ(ParseRecoveryText(ReadBytes(copy), earlier), "");
+  EXPECT_EQ(earlier.documentText, kDocument);
+  const std::lock_guard lock(toldMutex);
+  EXPECT_EQ(told, (std::vector<std::string>{"", failure}));
 }
 
 TEST_F(RecoveryCopyTest, ACopyLeftBehindIsOfferedWithItsOriginal) {

@@ -186,6 +186,10 @@ void FillList(QComboBox* list, const QStringList& names) {
   list->addItems(names);
   list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   list->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+  // A layout that shares the column's width out by stretch gave a list
+  // less than its longest name ("CANADIAN MORTGAGE" cut to "CANADIAN MOR"):
+  // its names decide how narrow it may be.
+  list->setMinimumWidth(list->sizeHint().width());
 }
 
 void FillList(QComboBox* list, const std::vector<std::string>& names) {
