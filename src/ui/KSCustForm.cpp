@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <algorithm>
 #include <limits>
@@ -166,9 +167,14 @@ void TKSCustForm::FitClientAreaToScreen(QScreen* screen) {
   // (Not the other way round: the menu bar or the tool bar may be what
   // makes the window as wide as it is.)
   area->SetLimit(QSize());
+  const QSize room = screen->availableGeometry().marginsRemoved(LikelyFrameMargins()).size();
+  // A tool bar wider than the screen (a language's longer button texts)
+  // gives way: its extension button offers the buttons that do not fit.
+  for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+    bar->setMaximumWidth(room.width());
+  }
   const QSize full = sizeHint();
   const QSize contents = area->sizeHint();
-  const QSize room = screen->availableGeometry().marginsRemoved(LikelyFrameMargins()).size();
   QSize limit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (full.width() > room.width()) limit.setWidth(contents.width() - (full.width() - room.width()));
   if (full.height() > room.height())

@@ -203,7 +203,11 @@ class DesktopLanguagesTest : public QObject {
     for (QWidget* field : contents->findChildren<QWidget*>()) {
       if (!field->isVisible() || field->focusPolicy() != Qt::StrongFocus) continue;
       field->setFocus(Qt::TabFocusReason);
-      scroll->ensureWidgetVisible(field, 0, 0);
+      // The whole field, not only its text cursor (which is all that
+      // ensureWidgetVisible brings into view for a line edit).
+      const QRect inContents(field->mapTo(contents, QPoint()), field->size());
+      scroll->ensureVisible(inContents.center().x(), inContents.center().y(),
+                            inContents.width() / 2 + 1, inContents.height() / 2 + 1);
       const QRect shown(field->mapTo(scroll->viewport(), QPoint()), field->size());
       QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(field->objectName()));
     }
