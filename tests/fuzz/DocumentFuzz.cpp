@@ -22,7 +22,10 @@
 // number of payments (whose schedule the solver may make as long as the
 // engine allows), is loaded and checked but not calculated, so that one
 // input costs milliseconds and the fuzzer spends its time on the loader
-// and on the calculation of ordinary loans.
+// and on the calculation of ordinary loans. OZMIRA_FUZZ_MOST_TRIALS=M bounds
+// each solver search of a calculated loan to about M amortizations (the
+// search keeps the best value found so far), so that a loan the solver
+// cannot settle does not cost a hundred schedules.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +39,7 @@
 #include "common/Strings.h"
 #include "document/LoanDocument.h"
 #include "document/StdFile.h"
+#include "engine/SolverTrials.h"
 
 namespace {
 
@@ -127,6 +131,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   // The engine shows some errors and carries on; nobody is watching here.
   ozmira::SetErrorDisplayHook([](const std::string&, int) {});
   if (const char* most = std::getenv("OZMIRA_FUZZ_MOST_PAYMENTS")) MostPayments() = std::atoi(most);
+  if (const char* most = std::getenv("OZMIRA_FUZZ_MOST_TRIALS")) {
+    ozmira::SetMostSolverTrials(std::atoi(most));
+  }
   return 0;
 }
 
