@@ -33,9 +33,11 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   }
 }
 
+}  // namespace
+
 // Qt on its offscreen platform, whatever display the shell has: the pages
 // come out the same everywhere and nothing waits for a window system.
-std::unique_ptr<QGuiApplication> StartQt() {
+std::unique_ptr<QGuiApplication> StartOffscreenQt() {
   qInstallMessageHandler(QuietQtMessages);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
@@ -47,6 +49,8 @@ std::unique_ptr<QGuiApplication> StartQt() {
   QCoreApplication::setApplicationName(QStringLiteral("Ozmira Professional Edition"));
   return application;
 }
+
+namespace {
 
 // What to tell a user whose printout would name the sample lender.
 std::string SampleLenderMessage(TOzmiraSetupPro& settings) {
@@ -93,8 +97,17 @@ int RunPdf(const std::vector<std::string>& arguments) {
   TDocWrapper document;
   const bool loadProblems =
       LoadDocument(document, parsed.file, parsed.flags.count("--strict") != 0);
-  const auto application = StartQt();
+  const auto application = StartOffscreenQt();
 
+  print::WritePdf(*PrepareReport(document, kind, settings, solve), output->second);
+  return !loadProblems && ShownMessages().Empty() ? kCalculated : kCalculatedWithProblems;
+}
+
+}  // namespace
+
+std::unique_ptr<print::TReport> PrepareReport(TDocWrapper& document, print::TReportKind kind,
+                                              TOzmiraSetupPro& settings,
+                                              std::optional<TWhatToCalc> solve) {
   // The main window's step before printing: the fiscal year of the settings.
   InBatch(document, [&] {
     document.SetFiscalYearEndMonth(settings.FiscEndMonth());
@@ -102,12 +115,8 @@ int RunPdf(const std::vector<std::string>& arguments) {
   });
   // Then the loan as calc and the calculator window compute it.
   CalculateAsAfterAnEdit(document, solve);
-
-  print::WritePdf(*print::CreateReport(kind, document, settings), output->second);
-  return !loadProblems && ShownMessages().Empty() ? kCalculated : kCalculatedWithProblems;
+  return print::CreateReport(kind, document, settings);
 }
-
-}  // namespace
 
 const char* const kPdfUsage =
     "Usage: ozmira-cli pdf FILE --report schedule|coupons --output OUT.pdf\n"
