@@ -13,15 +13,19 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
-# How long `make fuzz` runs, and which harness (document_fuzz, stdfile_fuzz).
+# How long `make fuzz` runs, and which harness (document_fuzz, stdfile_fuzz,
+# pdf_fuzz).
 FUZZ_SECONDS ?= 60
 FUZZ_TARGET ?= document_fuzz
 # 0 picks a new random seed each run; CI fixes one so that its run repeats.
 FUZZ_SEED ?= 0
 # document_fuzz's bounded mode for long campaigns: loans of more payments than
 # this (or solved for their number of payments) are loaded but not
-# calculated; empty calculates every loan.
+# calculated; empty calculates every loan. The same for pdf_fuzz's printouts.
 FUZZ_MOST_PAYMENTS ?=
+# And each solver search of a calculated loan stops after about this many
+# trial schedules, keeping its best value; empty lets it run to the end.
+FUZZ_MOST_TRIALS ?=
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # The clang-format of the installed clang (scripts/install-deps installs it):
@@ -92,11 +96,13 @@ $(FUZZ_DIR)/CMakeCache.txt: | deps
 	  -DOZMIRA_BUILD_TESTS=OFF -DOZMIRA_BUILD_BENCH=OFF
 
 fuzz: deps $(FUZZ_DIR)/CMakeCache.txt
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target document_fuzz stdfile_fuzz
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGET)
 	rm -rf $(FUZZ_DIR)/corpus && mkdir -p $(FUZZ_DIR)/corpus
 	cp resources/examples/*.ozp resources/help/examples/*.ozp tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  OZMIRA_FUZZ_MOST_PAYMENTS=$(FUZZ_MOST_PAYMENTS) $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -seed=$(FUZZ_SEED) -timeout=60 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan-suppressions.txt \
+	  OZMIRA_FUZZ_MOST_PAYMENTS=$(FUZZ_MOST_PAYMENTS) OZMIRA_FUZZ_MOST_TRIALS=$(FUZZ_MOST_TRIALS) \
+	  $(FUZZ_DIR)/tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -seed=$(FUZZ_SEED) -timeout=60 \
 	  -max_len=8192 -dict=tests/fuzz/document.dict -print_final_stats=1 \
 	  -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus
 

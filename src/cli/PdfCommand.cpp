@@ -36,9 +36,11 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   }
 }
 
+}  // namespace
+
 // Qt on its offscreen platform, whatever display the shell has: the pages
 // come out the same everywhere and nothing waits for a window system.
-std::unique_ptr<QGuiApplication> StartQt() {
+std::unique_ptr<QGuiApplication> StartOffscreenQt() {
   qInstallMessageHandler(QuietQtMessages);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
@@ -50,6 +52,8 @@ std::unique_ptr<QGuiApplication> StartQt() {
   QCoreApplication::setApplicationName(QStringLiteral("Ozmira Professional Edition"));
   return application;
 }
+
+namespace {
 
 // What to tell a user whose printout would name the sample lender.
 std::string SampleLenderMessage(TOzmiraSetupPro& settings) {
@@ -106,17 +110,9 @@ int RunPdf(const std::vector<std::string>& arguments) {
   TDocWrapper document;
   const bool loadProblems =
       LoadDocument(document, parsed.file, parsed.flags.count("--strict") != 0);
-  const auto application = StartQt();
+  const auto application = StartOffscreenQt();
 
-  // The main window's step before printing: the fiscal year of the settings.
-  InBatch(document, [&] {
-    document.SetFiscalYearEndMonth(settings.FiscEndMonth());
-    document.SetFiscalYearEndDay(settings.FiscEndDay());
-  });
-  // Then the loan as calc and the calculator window compute it.
-  CalculateAsAfterAnEdit(document, solve);
-
-  const auto printout = print::CreateReport(kind, document, settings);
+  const auto printout = PrepareReport(document, kind, settings, solve);
   // Pages as they are done, on a terminal only: a script's standard error
   // stays clean.
   const bool showProgress = ::isatty(STDERR_FILENO) != 0;
@@ -127,6 +123,19 @@ int RunPdf(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace
+
+std::unique_ptr<print::TReport> PrepareReport(TDocWrapper& document, print::TReportKind kind,
+                                              TOzmiraSetupPro& settings,
+                                              std::optional<TWhatToCalc> solve) {
+  // The main window's step before printing: the fiscal year of the settings.
+  InBatch(document, [&] {
+    document.SetFiscalYearEndMonth(settings.FiscEndMonth());
+    document.SetFiscalYearEndDay(settings.FiscEndDay());
+  });
+  // Then the loan as calc and the calculator window compute it.
+  CalculateAsAfterAnEdit(document, solve);
+  return print::CreateReport(kind, document, settings);
+}
 
 const char* const kPdfUsage =
     "Usage: ozmira-cli pdf FILE --report schedule|coupons|disclosure --output OUT.pdf\n"

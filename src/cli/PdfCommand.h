@@ -28,10 +28,36 @@
 // OUT is replaced in one step, never left half written.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "cli/CalcCommand.h"
+#include "engine/LoanTypes.h"
+#include "print/PrintCommands.h"
+
+class QGuiApplication;
+
+namespace ozmira {
+class TDocWrapper;
+class TOzmiraSetupPro;
+}  // namespace ozmira
 
 namespace ozmira::cli {
 
 ExtraCommand PdfCommand();
+
+// Qt on its offscreen platform for the command's pages, its own notes
+// silenced (critical errors still go to standard error), the application
+// named as the program for the pages' credit lines.
+std::unique_ptr<QGuiApplication> StartOffscreenQt();
+
+// The command's way from a loaded document to its report, also for the
+// fuzz harness: the fiscal year end of the settings taken into the loan,
+// the loan calculated as calc does (solve, else the document's own
+// unknown), and the report of that kind bound to the document. Needs a
+// QGuiApplication; errors of the calculation propagate.
+std::unique_ptr<print::TReport> PrepareReport(TDocWrapper& document, print::TReportKind kind,
+                                              TOzmiraSetupPro& settings,
+                                              std::optional<TWhatToCalc> solve);
 
 }  // namespace ozmira::cli

@@ -10,6 +10,7 @@
 #include "common/Translate.h"
 #include "engine/CustomFileType.h"
 #include "engine/LoanProperties.h"
+#include "engine/SolverTrials.h"
 
 namespace ozmira {
 
@@ -183,6 +184,7 @@ void TLoanCalculator::SearchPayment() {
   }
   SetPayment(Money::FromReal(estimate));
 
+  TrialBudget budget;
   Money r = PaymentResidual();
   if (r.IsZero()) return;
   int direction = r >= Money() ? -1 : 1;
@@ -207,13 +209,17 @@ void TLoanCalculator::SearchPayment() {
   // after a few the walk gallops to the round where it turns.
   std::int64_t round = 0;
   for (; round < kPlainRounds; ++round) {
+    if (!budget.Take()) {
+      SetPayment(best);
+      return;
+    }
     r = stepOnce(kFirstStep);
     if (r.IsZero()) return;
     consider(Payment(), r);
     if (crossed(r)) break;
   }
   if (round == kPlainRounds) {
-    const Turn turn = GallopToTurn(direction);
+    const Turn turn = GallopToTurn(direction, budget);
     for (const Trial& trial : turn.rounds) consider(trial.payment, trial.residual);
     if (!turn.found) {
       SetPayment(best);
@@ -225,7 +231,7 @@ void TLoanCalculator::SearchPayment() {
 
   // Past the answer: back and forth with halving steps, down to a hundredth.
   direction = -direction;
-  for (std::int64_t step = kFirstStep / 2; step > 0; step /= 2) {
+  for (std::int64_t step = kFirstStep / 2; step > 0 && budget.Take(); step /= 2) {
     r = stepOnce(step);
     if (r.IsZero()) return;
     consider(Payment(), r);
@@ -246,7 +252,7 @@ void TLoanCalculator::SearchPayment() {
 // before the turn, which has the smallest residual of the rounds before it.
 // Without a turn before the payments leave a sane range, found is false and
 // every round tried is answered.
-TLoanCalculator::Turn TLoanCalculator::GallopToTurn(int direction) {
+TLoanCalculator::Turn TLoanCalculator::GallopToTurn(int direction, TrialBudget& budget) {
   Turn turn;
   const Money base = Payment();
   const Money delta = RoundMoney(base + Hundredths(direction * kFirstStep)) - base;
@@ -269,7 +275,7 @@ TLoanCalculator::Turn TLoanCalculator::GallopToTurn(int direction) {
 
   std::int64_t before = 0;  // a round before the turn (0: the current one)
   std::int64_t after = 0;   // a round at or past the turn, once found
-  for (std::int64_t j = 1; before < lastRound; j = std::min(2 * j, lastRound)) {
+  for (std::int64_t j = 1; before < lastRound && budget.Take(); j = std::min(2 * j, lastRound)) {
     if (!beforeTurn(j)) {
       after = j;
       break;
@@ -277,7 +283,7 @@ TLoanCalculator::Turn TLoanCalculator::GallopToTurn(int direction) {
     before = j;
   }
   if (after > 0) {
-    while (after - before > 1) {
+    while (after - before > 1 && budget.Take()) {
       const std::int64_t middle = before + (after - before) / 2;
       if (beforeTurn(middle)) {
         before = middle;
@@ -327,7 +333,12 @@ void TLoanCalculator::SearchAmount() {
   long double low = 0;
   long double high = total.ToReal();
   long double answer = 0;
+  TrialBudget budget;
   for (;;) {
+    if (!budget.Take()) {
+      answer = failed ? lastGood.ToReal() : bestAmount;
+      break;
+    }
     const long double middle = (low + high) / 2;
     try {
       SetLoanAmount(Money::FromReal(middle));
@@ -388,6 +399,7 @@ void TLoanCalculator::SearchNoPmts() {
   }
   SetNoPmts(estimate);
 
+  TrialBudget budget;
   // Bisection on the sign of the last payment.
   int low = 0;
   int high = NoPmts();
@@ -395,7 +407,7 @@ void TLoanCalculator::SearchNoPmts() {
     low = NoPmts();
     high = kMaxPayments;
   }
-  while (high - low > 1) {
+  while (high - low > 1 && budget.Take()) {
     SetNoPmts((low + high) / 2);
     if (LastPayment() >= Money()) {
       low = NoPmts();
@@ -406,8 +418,10 @@ void TLoanCalculator::SearchNoPmts() {
   SetNoPmts(low);
 
   // The largest count whose last payment is still positive.
-  while (LastPayment() > Money() && NoPmts() < kMaxPayments) SetNoPmts(NoPmts() + 1);
-  while (LastPayment() <= Money() && NoPmts() > 0) SetNoPmts(NoPmts() - 1);
+  while (LastPayment() > Money() && NoPmts() < kMaxPayments && budget.Take()) {
+    SetNoPmts(NoPmts() + 1);
+  }
+  while (LastPayment() <= Money() && NoPmts() > 0 && budget.Take()) SetNoPmts(NoPmts() - 1);
 }
 
 // ---- Short due mode -----------------------------------------------------------------

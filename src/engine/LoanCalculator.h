@@ -34,6 +34,8 @@
 
 namespace ozmira {
 
+class TrialBudget;
+
 class TLoanCalculator : public TLoanRateCalculator {
  public:
   explicit TLoanCalculator(TComponent* owner = nullptr);
@@ -142,7 +144,7 @@ class TLoanCalculator : public TLoanRateCalculator {
   };
 
   void SearchPayment();
-  Turn GallopToTurn(int direction);
+  Turn GallopToTurn(int direction, TrialBudget& budget);
   void SearchAmount();
   void SearchNoPmts();
 

@@ -247,7 +247,19 @@ void TLoanGenerator::Generate() {
 void TLoanGenerator::AddCompoundRows() {
   if (amortizationMethod_ != amActuarial || Hist().Count() == 0) return;
   InGeneratorBatch([this] {
-    const TDateTime lastPayment = Hist().Items(Hist().Count() - 1)->Date();
+    // Compounding ends at the last payment, which is not always the last
+    // row: rows copied with their contract row (the APR's) end on a contract
+    // date after every payment, and compounding up to that would mark
+    // period after period past the schedule, up to the row limit.
+    const THistory& hist = Hist();
+    int last = hist.Count() - 1;
+    for (int i = last; i >= 0; --i) {
+      if (hist.Items(i)->Flags().Contains(rtPayment)) {
+        last = i;
+        break;
+      }
+    }
+    const TDateTime lastPayment = hist.Items(last)->Date();
     MarkCompounding(CompoundStartDate(), std::min(lastPayment, firstDueDate_));
     MarkCompounding(firstDueDate_, lastPayment);
   });

@@ -9,6 +9,7 @@
 
 #include "common/ErrorDisplay.h"
 #include "common/NumberText.h"
+#include "engine/SolverTrials.h"
 
 namespace ozmira {
 
@@ -53,10 +54,12 @@ void TLoanRateCalculator::WriteTrialRate(long double rate) {
 template <class Trial>
 void TLoanRateCalculator::SearchRate(Trial&& trial) {
   HoldingNotify(*this, [&] {
+    TrialBudget budget;
     // Bracket: the first rate of the doubling series that is high enough.
     long double high = 0;
     rateBracketed_ = false;
-    for (int tries = 0, k = 0; tries < kBracketTries; ++tries, k = k == 0 ? 1 : 2 * k) {
+    for (int tries = 0, k = 0; tries < kBracketTries && budget.Take();
+         ++tries, k = k == 0 ? 1 : 2 * k) {
       high = kBracketUnit * k;
       if (trial(high) <= Money()) {
         rateBracketed_ = true;
@@ -75,7 +78,7 @@ void TLoanRateCalculator::SearchRate(Trial&& trial) {
         bestResidual = Magnitude(g);
         bestRate = rate;
       }
-      if (g.IsZero() || step <= kSmallestStep) break;
+      if (g.IsZero() || step <= kSmallestStep || !budget.Take()) break;
       const long double half = step * 0.5L;
       rate = g > Money() ? rate + half : rate - half;
       step = half;

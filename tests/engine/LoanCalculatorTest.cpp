@@ -10,6 +10,7 @@
 #include "common/Exceptions.h"
 #include "common/RegionalSettings.h"
 #include "engine/LoanTestSupport.h"
+#include "engine/SolverTrials.h"
 
 namespace ozmira {
 namespace {
@@ -389,6 +390,55 @@ TEST_F(LoanCalculatorTest, APaymentSolveThatCannotMeetItsTargetEnds) {
   EXPECT_EQ(loan.Payment(), Amount(888.49L));
   EXPECT_EQ(loan.PaymentResidual(), residual);
   EXPECT_LT(passes, 100);
+}
+
+// The bound the fuzz harnesses set: each search stops after about that many
+// trial schedules, with a value it tried; a bound of 0 is no bound, and the
+// result is the full search's to the last digit.
+TEST_F(LoanCalculatorTest, ABoundOnTrialsEndsEachSearchEarly) {
+  struct Case {
+    const char* name;
+    TWhatToCalc what;
+    LoanTerms terms;
+  };
+  LoanTerms rate = NoteTerms();
+  rate.rate = 3;
+  LoanTerms amount = NoteTerms();
+  amount.amount = 0;
+  LoanTerms count = NoteTerms();  // no rate: the estimate is the longest count
+  count.rate = 0;
+  count.noPmts = 30;
+  LoanTerms late = NoteTerms(0);  // the payment must rise a long way
+  late.amount = 100000;
+  late.firstDueDate = Day(2073, 2, 1);
+  const Case cases[] = {
+      {"payment", sfPayment, late},
+      {"rate", sfRate, rate},
+      {"amount", sfAmount, amount},
+      {"number of payments", sfNoPmts, count},
+  };
+  constexpr int kBound = 3;
+  // The contract row's rewrite and a search's final write come on top.
+  constexpr int kMostPasses = kBound + 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto solve = [&](int bound) {
+      const int before = SetMostSolverTrials(bound);
+      SetTerms(loan, c.terms);
+      Calculate(c.what);
+      SetMostSolverTrials(before);
+      return loan.Payment().ToReal() + loan.Rate() + loan.LoanAmount().ToReal() + loan.NoPmts();
+    };
+    const long double full = solve(0);
+    const std::int64_t fullPasses = passes;
+    const long double bounded = solve(kBound);
+    EXPECT_GT(fullPasses, kMostPasses);
+    EXPECT_LE(passes, kMostPasses);
+    EXPECT_NE(bounded, full) << "stopped before the answer";
+    EXPECT_EQ(solve(0), full);
+    EXPECT_EQ(passes, fullPasses);
+  }
+  EXPECT_EQ(MostSolverTrials(), 0);
 }
 
 }  // namespace

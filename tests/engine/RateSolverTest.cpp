@@ -115,6 +115,34 @@ TEST_F(APRTest, ReproducesTheLastPaymentOnTheAmountFinanced) {
   }
 }
 
+// A contract date after every payment puts the contract row last in the
+// APR's copy of the rows; its compounding still ends at the last payment
+// (a few rows), not a month at a time up to the contract date, for both
+// methods and whether the payments are before it by years or millennia.
+TEST_F(APRTest, CompoundingEndsAtTheLastPaymentWhenTheContractDateFollows) {
+  const struct Case {
+    const char* name;
+    int contractYear;
+    TAmortizationMethod method;
+  } cases[] = {
+      {"year 9000, U.S. rule", 9000, amUSRule},
+      {"year 9000, actuarial", 9000, amActuarial},
+      {"year 2100, U.S. rule", 2100, amUSRule},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoanTerms terms = NoteTerms();
+    terms.method = c.method;
+    terms.contractDate = test::Day(c.contractYear, 5, 22);
+    SetTerms(loan, terms);
+    loan.APR();
+    // The payments, the contract row and no compounding row between them.
+    EXPECT_EQ(loan.APRCalculator().Hist().Count(), 13);
+    EXPECT_EQ(shown.Messages(), std::vector<std::string>{});
+    shown.Clear();
+  }
+}
+
 // Loans other than the plain monthly one. Each compounds at a frequency of
 // its own, other than its payments', while the APR compounds once per
 // payment period: the monthly loans start with a first period longer than a

@@ -17,12 +17,7 @@
 // normal outcome of bad input; a failed internal check ("Program Error") or
 // any other exception escaping is a finding.
 //
-// The bounded mode, for long campaigns: with OZMIRA_FUZZ_MOST_PAYMENTS=N in
-// the environment, a loan of more than N payments, or one solved for its
-// number of payments (whose schedule the solver may make as long as the
-// engine allows), is loaded and checked but not calculated, so that one
-// input costs milliseconds and the fuzzer spends its time on the loader
-// and on the calculation of ordinary loans.
+// The bounded mode of FuzzBounds.h keeps one input cheap for long campaigns.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +31,7 @@
 #include "common/Strings.h"
 #include "document/LoanDocument.h"
 #include "document/StdFile.h"
+#include "fuzz/FuzzBounds.h"
 
 namespace {
 
@@ -109,24 +105,13 @@ const std::string& OpenBefore() {
   return text;
 }
 
-// 0: every loan is calculated.
-int& MostPayments() {
-  static int most = 0;
-  return most;
-}
-
-bool WorthCalculating(const TDocWrapper& doc) {
-  if (MostPayments() <= 0) return true;
-  return doc.NoPmts() <= MostPayments() && doc.WhatToCalc() != ozmira::sfNoPmts;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   ozmira::SetRegional(ozmira::RegionalSettings::UnitedStates());
   // The engine shows some errors and carries on; nobody is watching here.
   ozmira::SetErrorDisplayHook([](const std::string&, int) {});
-  if (const char* most = std::getenv("OZMIRA_FUZZ_MOST_PAYMENTS")) MostPayments() = std::atoi(most);
+  ozmira::fuzz::ReadBounds();
   return 0;
 }
 
@@ -144,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (outcome == Outcome::Loaded) CheckProblems(doc, bytes);
-  if (!WorthCalculating(doc)) return 0;
+  if (!ozmira::fuzz::WorthCalculating(doc)) return 0;
   Calculate(doc);
 
   const std::string saved = doc.SaveToText();
