@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -81,7 +82,9 @@ TScheduleGrid::TScheduleGrid(TPmtScheduleModel* model, QWidget* parent)
   setModel(model);
   setItemDelegate(new TScheduleDelegate(*this, cellText_));
 
-  setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Cells are the unit of selection so that a drag can take a rectangle;
+  // selectionCommand() widens clicks and plain arrow keys to whole rows.
+  setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,9 +137,17 @@ const TScheduleGrid::ShownRow& TScheduleGrid::ShownRowAt(int row) {
 
 ScheduleSelection TScheduleGrid::Selection() const {
   ScheduleSelection selection;
-  for (const QModelIndex& index : selectionModel()->selectedRows()) selection.rows << index.row();
+  const QModelIndexList cells = selectionModel()->selectedIndexes();
+  if (cells.isEmpty()) return selection;
+  selection.firstColumn = TPmtScheduleModel::kColumnCount - 1;
+  for (const QModelIndex& cell : cells) {
+    selection.rows << cell.row();
+    selection.firstColumn = std::min(selection.firstColumn, cell.column());
+    selection.lastColumn = std::max(selection.lastColumn, cell.column());
+  }
   std::sort(selection.rows.begin(), selection.rows.end());
-  selection.lastColumn = TPmtScheduleModel::kColumnCount - 1;
+  selection.rows.erase(std::unique(selection.rows.begin(), selection.rows.end()),
+                       selection.rows.end());
   return selection;
 }
 
@@ -152,6 +163,38 @@ void TScheduleGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void TScheduleGrid::mousePressEvent(QMouseEvent* event) {
+  pressedCell_ = indexAt(event->position().toPoint());
+  QTableView::mousePressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags TScheduleGrid::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* event) const {
+  QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+  if (command == QItemSelectionModel::NoUpdate) return command;
+  // A current cell set by the program selects its row, as it always did.
+  if (event == nullptr) return command | QItemSelectionModel::Rows;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      // A click selects (or with Shift and Ctrl adds) whole rows, as
+      // before cells could be selected.
+      return command | QItemSelectionModel::Rows;
+    case QEvent::MouseMove:
+      // A drag that has not left the cell it began in is still a click on
+      // the row; once it has, the cells between are selected.
+      return index == pressedCell_ ? command | QItemSelectionModel::Rows : command;
+    case QEvent::KeyPress:
+      // Shift+arrows spread a rectangle; other keys move the row selection.
+      return static_cast<const QKeyEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier)
+                 ? command
+                 : command | QItemSelectionModel::Rows;
+    default:
+      return command;
+  }
 }
 
 void TScheduleGrid::paintEvent(QPaintEvent* event) {

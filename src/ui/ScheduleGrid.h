@@ -9,9 +9,10 @@
 //     and 2 below its top; money below zero is red; a cell that cannot be
 //     computed is white bold on red; the balloon payment's row is yellow
 //     unless it is selected;
-//   - whole rows are selected, more than one with Shift and Ctrl, and
-//     Ctrl+C copies them (ScheduleClipboard.h); columns are resized by
-//     dragging; there is a vertical scroll bar only.
+//   - a click (or an arrow key) selects the whole row, Shift and Ctrl add
+//     rows; a drag across cells or Shift+arrows selects a rectangle of
+//     cells; Ctrl+C copies either (ScheduleClipboard.h); columns are
+//     resized by dragging; there is a vertical scroll bar only.
 #pragma once
 
 #include <QHeaderView>
@@ -58,7 +59,9 @@ class TScheduleGrid : public QTableView {
   // view scrolls past them.
   const ShownRow& ShownRowAt(int row);
 
-  // The rows selected (Shift and Ctrl add to the selection), every column.
+  // The rows with a selected cell, from the leftmost selected column to the
+  // rightmost: every column for selected rows, the rectangle's for a
+  // rectangle of cells.
   ScheduleSelection Selection() const;
   // Ctrl+C: the selection onto the clipboard (ScheduleClipboard.h).
   void CopySelection() const;
@@ -68,6 +71,9 @@ class TScheduleGrid : public QTableView {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(
+      const QModelIndex& index, const QEvent* event = nullptr) const override;
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles = QList<int>()) override;
 
@@ -78,6 +84,8 @@ class TScheduleGrid : public QTableView {
   std::vector<ShownRow> shownRows_;
   TCellTextPainter cellText_;
   int fittedWidth_ = -1;
+  // The cell the mouse went down on: a drag that stays in it keeps the row.
+  QPersistentModelIndex pressedCell_;
 };
 
 // The header of the grid: header halves and totals (see above).

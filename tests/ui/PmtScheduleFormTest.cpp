@@ -466,6 +466,102 @@ class PmtScheduleFormTest : public QObject {
     QVERIFY(html.contains(QLatin1String("<td align=\"right\">01/01/2053</td>")));
   }
 
+  void ClicksSelectRowsAndDragsOrShiftArrowsSelectARectangleOfCells() {
+    // What the mouse and the keys do to the grid, and the cells Ctrl+C then
+    // copies: payments first..last, columns left..right.
+    struct Gesture {
+      const char* what;
+      std::function<void(TScheduleGrid&)> apply;
+      int first, last, left, right;
+    };
+    const auto at = [](TScheduleGrid& grid, int row, int column) {
+      return grid.visualRect(grid.model()->index(row, column)).center();
+    };
+    const std::vector<Gesture> gestures = {
+        {"a click selects the row",
+         [&](TScheduleGrid& g) {
+           QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 4, 2));
+         },
+         5, 5, 0, kCol - 1},
+        {"a drag within the cell it began in keeps the row",
+         [&](TScheduleGrid& g) {
+           QTest::mousePress(g.viewport(), Qt::LeftButton, {}, at(g, 6, 3));
+           QTest::mouseMove(g.viewport(), at(g, 6, 3) + QPoint(3, 1));
+           QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, at(g, 6, 3) + QPoint(3, 1));
+         },
+         7, 7, 0, kCol - 1},
+        {"a drag up and left selects the cells between",
+         [&](TScheduleGrid& g) {
+           QTest::mousePress(g.viewport(), Qt::LeftButton, {}, at(g, 3, 4));
+           QTest::mouseMove(g.viewport(), at(g, 2, 3));
+           QTest::mouseMove(g.viewport(), at(g, 1, 2));
+           QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, at(g, 1, 2));
+         },
+         2, 4, 2, 4},
+        {"Shift+arrows from a clicked cell spread a rectangle",
+         [&](TScheduleGrid& g) {
+           QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 8, 1));
+           for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+             QTest::keyClick(&g, key, Qt::ShiftModifier);
+         },
+         9, 11, 1, 2},
+        {"an arrow without Shift moves the row selection",
+         [&](TScheduleGrid& g) {
+           QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 8, 1));
+           QTest::keyClick(&g, Qt::Key_Right, Qt::ShiftModifier);
+           QTest::keyClick(&g, Qt::Key_Down);
+         },
+         10, 10, 0, kCol - 1},
+        {"Shift+click after a click adds the rows between",
+         [&](TScheduleGrid& g) {
+           QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 2, 5));
+           QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, at(g, 4, 1));
+         },
+         3, 5, 0, kCol - 1},
+    };
+
+    auto loan = MakeLoan(300000, 5, 360);
+    auto* form = new TPmtScheduleForm(owner_.get(), loan.get());
+    owner_->show();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    TScheduleGrid& grid = *form->Grid();
+    const TPmtScheduleModel& model = *form->Model();
+    for (const Gesture& gesture : gestures) {
+      grid.clearSelection();
+      grid.setFocus();
+      QApplication::clipboard()->clear();
+      gesture.apply(grid);
+      QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+
+      QStringList expected;
+      for (int row = gesture.first - 1 - 1; row < gesture.last; ++row) {
+        QStringList cells;
+        for (int column = gesture.left; column <= gesture.right; ++column) {
+          cells << (row < gesture.first - 1
+                        ? model.HeaderText(column)
+                        : model.CellAt(row + TPmtScheduleModel::kFixedRows, column).text);
+        }
+        expected << cells.join(QLatin1Char('\t'));
+      }
+      const QMimeData* copied = QApplication::clipboard()->mimeData();
+      QVERIFY2(copied != nullptr, gesture.what);
+      const QStringList lines = copied->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      QVERIFY2(lines == expected,
+               qPrintable(QStringLiteral("%1: %2").arg(gesture.what, lines.join(" | "))));
+      // The HTML table holds the same cells: the rectangle's last cell ends
+      // its last row.
+      const QString lastCell =
+          model.CellAt(gesture.last - 1 + TPmtScheduleModel::kFixedRows, gesture.right).text;
+      QVERIFY2(copied->html().contains(QStringLiteral("<th>%1</th></tr>")
+                                           .arg(model.HeaderText(gesture.right).toHtmlEscaped())),
+               gesture.what);
+      QVERIFY2(copied->html().contains(
+                   QStringLiteral("%1</td></tr>\n</table>").arg(lastCell.toHtmlEscaped())),
+               gesture.what);
+    }
+  }
+
   void PlacementSectionIsTheWindowsOwn() {
     TPmtScheduleForm form(owner_.get());
     QCOMPARE(form.FormClassName(), QString("TPmtScheduleForm"));
