@@ -25,7 +25,7 @@
 #include "charts/ChartData.h"
 #include "charts/WhatIf.h"
 #include "common/Money.h"
-#include "ui/KSCustForm.h"
+#include "ui/common/KSCustForm.h"
 
 class QAction;
 class QBarSet;

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "ui/KSCustForm.h"
+#include "ui/common/KSCustForm.h"
 
 class QEventLoop;
 class QLabel;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "help/HelpViewer.h"
-#include "ui/KSCustForm.h"
+#include "ui/common/KSCustForm.h"
 
 class QHelpEngine;
 class QLabel;

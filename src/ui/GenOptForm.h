@@ -27,7 +27,7 @@
 #include <string>
 
 #include "common/Exceptions.h"
-#include "ui/KSCustForm.h"
+#include "ui/common/KSCustForm.h"
 #include "ui/common/MessageBoxes.h"
 
 class QEventLoop;

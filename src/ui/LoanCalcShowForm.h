@@ -34,7 +34,7 @@
 #include "engine/LoanProperties.h"
 #include "engine/LoanSource.h"
 #include "engine/LoanTypes.h"
-#include "ui/KSCustForm.h"
+#include "ui/common/KSCustForm.h"
 
 class QAction;
 class QActionGroup;

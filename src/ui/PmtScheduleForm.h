@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "ui/KSCustForm.h"
+#include "ui/common/KSCustForm.h"
 
 namespace ozmira {
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "settings/ModuleVersionNumber.h"
-#include "ui/KSCustForm.h"
+#include "ui/common/KSCustForm.h"
 
 class QLabel;
 class QPushButton;

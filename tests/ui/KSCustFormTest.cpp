@@ -12,8 +12,8 @@
 #include "UiTestSupport.h"
 #include "settings/RegIniFileKS.h"
 #include "ui/BitBtnEx.h"
-#include "ui/KSCustForm.h"
 #include "ui/common/HelpContext.h"
+#include "ui/common/KSCustForm.h"
 
 using namespace ozmira;
 

@@ -1,4 +1,4 @@
-#include "ui/KSCustForm.h"
+#include "ui/common/KSCustForm.h"
 
 #include <QApplication>
 #include <QGuiApplication>
