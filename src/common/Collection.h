@@ -52,7 +52,6 @@ class TCollection : public TPersistent {
 
   virtual void BeginUpdate();
   virtual void EndUpdate();
-  int UpdateCount() const { return updateCount_; }
 
   // Changes whenever an item is added, deleted or moved, also inside an
   // update, when no report goes out: what indexes the items can tell by it

@@ -112,7 +112,6 @@ class FileReplacement {
 
   // The new file, empty and open for reading and writing.
   int Handle() const { return newFile_.Get(); }
-  bool TargetExists() const { return targetExists_; }
   // The target's present content, from its start: false for a new target
   // and for one larger than any document (kLargestDocumentFile). A read
   // that fails raises.

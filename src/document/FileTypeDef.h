@@ -16,8 +16,6 @@ class TFileTypeDef {
   // Entries are kept as "description|pattern|", in the order added.
   void AddExport(const std::string& description, const std::string& pattern);
   void AddImport(const std::string& description, const std::string& pattern);
-  const std::vector<std::string>& ExportList() const { return exportList_; }
-  const std::vector<std::string>& ImportList() const { return importList_; }
 
   // The list's entries followed by "All Files (*.*)|*.*|".
   std::string ExportFilter() const;

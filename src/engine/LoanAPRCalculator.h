@@ -24,8 +24,6 @@ class TLoanAPRCalculator : public TLoanRateCalculator {
   // year, no finance charges, no sub-cent carrying.
   explicit TLoanAPRCalculator(TComponent* owner);
 
-  TLoanRateCalculator* Source() const { return source_; }
-
   // The APR of the source, in percent a year. Between computations this
   // loan keeps the last copied schedule and its rate.
   long double Compute();

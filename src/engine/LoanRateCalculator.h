@@ -56,7 +56,6 @@ class TLoanRateCalculator : public TMortgageLoan {
 
   // Makes SolveScheduleRate amortize every trial as SolveRate does: the
   // reference the tests compare it with.
-  bool LiteralTrials() const { return literalTrials_; }
   virtual void SetLiteralTrials(bool on) { literalTrials_ = on; }
 
   // How many times a recomputation of this loan amortized its schedule. The

@@ -53,7 +53,6 @@ class THelpWindow : public TKSCustForm {
 
   THelpBrowser* Browser() const { return browser_; }
   QTabWidget* Tabs() const { return tabs_; }
-  QLineEdit* IndexFilter() const { return indexFilter_; }
   QUrl StartPage() const;
 
  protected:

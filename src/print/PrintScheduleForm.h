@@ -69,8 +69,6 @@ class TPrintLoanSchForm : public TReport {
   // A line per payment.
   int ExpectedRecords() const override;
 
-  // The time the running (or last) report was started, in the page header.
-  double PrintTime() const { return printTime_; }
   // A fixed time for every later run instead of the clock's (for tests).
   void SetFixedPrintTime(double time) { fixedPrintTime_ = time; }
 

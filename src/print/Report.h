@@ -98,9 +98,7 @@ class TReportLabel : public TReportElement {
 
   const QString& Text() const { return text_; }
   void SetText(const QString& text) { text_ = text; }
-  const QColor& Color() const { return color_; }
   void SetColor(const QColor& color) { color_ = color; }
-  const TReportFontStyle& Font() const { return font_; }
   void SetFont(const TReportFontStyle& font) { font_ = font; }
 
   double Left() const { return left_; }
@@ -249,7 +247,6 @@ class TReport {
   // Paper and margins in millimetres (portrait).
   void SetPage(QPageSize::PageSizeId paper, const QMarginsF& margins);
   QPageSize Paper() const { return paper_; }
-  const QMarginsF& Margins() const { return margins_; }
   // The printable area in millimetres: the paper within the margins.
   double PrintableWidth() const;
   double PrintableHeight() const;

@@ -51,7 +51,6 @@ class ERegistryStoreError : public ERegistryException {
   ERegistryStoreError(std::string fileName, std::string reason, bool writing);
 
   const std::string& FileName() const { return fileName_; }
-  const std::string& Reason() const { return reason_; }
   // "The settings file %s cannot be written: %s", also for a failure met
   // while a write looked for its key: what failed for the user is a write.
   std::string WriteMessage() const;

@@ -21,7 +21,6 @@ class TUpdateFoundForm : public TKSCustForm {
                    QWidget* parent = nullptr);
 
   QPushButton* OKButton() const { return okButton_; }
-  QPushButton* CancelButton() const { return cancelButton_; }
   // "Version a.b.c.d".
   QLabel* VersionLabel() const { return versionLabel_; }
 

@@ -92,7 +92,6 @@ class TKSCustForm : public QMainWindow {
   // Saves the placement (see FormDestroy).
   ~TKSCustForm() override;
 
-  TFormBorderStyle BorderStyle() const { return borderStyle_; }
   // Sets the window flags of the kind; the help button follows (Loaded).
   void SetBorderStyle(TFormBorderStyle style);
   bool IsSizeable() const;
