@@ -14,7 +14,7 @@ struct SplitDates {
   int y2, m2, d2;
 };
 
-SplitDates Split(const TCountDate& earlier, const TCountDate& later) {
+SplitDates Split(const CountDate& earlier, const CountDate& later) {
   const YearMonthDay& a = earlier.calendar;
   const YearMonthDay& b = later.calendar;
   return {a.year, static_cast<int>(a.month), static_cast<int>(a.day),
@@ -52,7 +52,7 @@ long double TInterestCalculator::DailyRate(long double annualRate) const {
   return annualRate / daysInYear_;
 }
 
-int TIntCalc360US::CountDays(const TCountDate& earlier, const TCountDate& later) const {
+int TIntCalc360US::CountDays(const CountDate& earlier, const CountDate& later) const {
   SplitDates s = Split(earlier, later);
   if (s.d1 == DaysInMonth(s.y1, s.m1)) s.d1 = 30;
   // The order matters: the end date's rule looks at the adjusted start day.
@@ -70,14 +70,14 @@ int TIntCalc360US::CountDays(const TCountDate& earlier, const TCountDate& later)
   return Days360(s);
 }
 
-int TIntCalc360EU::CountDays(const TCountDate& earlier, const TCountDate& later) const {
+int TIntCalc360EU::CountDays(const CountDate& earlier, const CountDate& later) const {
   SplitDates s = Split(earlier, later);
   if (s.d1 == 31) s.d1 = 30;
   if (s.d2 == 31) s.d2 = 30;
   return Days360(s);
 }
 
-int TIntCalc364::CountDays(const TCountDate& earlier, const TCountDate& later) const {
+int TIntCalc364::CountDays(const CountDate& earlier, const CountDate& later) const {
   SplitDates s = Split(earlier, later);
   Adjust364(s.m1, s.d1);
   Adjust364(s.m2, s.d2);
@@ -88,7 +88,7 @@ int TIntCalc364::CountDays(const TCountDate& earlier, const TCountDate& later) c
          (s.y2 - s.y1 - 1) * 364 + s.d2;
 }
 
-int TIntCalcDaily::CountDays(const TCountDate& earlier, const TCountDate& later) const {
+int TIntCalcDaily::CountDays(const CountDate& earlier, const CountDate& later) const {
   return static_cast<int>(DateOf(later.date) - DateOf(earlier.date));
 }
 
@@ -119,7 +119,7 @@ int DayCount(const TInterestCalculator& calculator, TDateTime a, TDateTime b) {
   return a < b ? calculator.DaysBetween(a, b) : calculator.DaysBetween(b, a);
 }
 
-int DayCount(const TInterestCalculator& calculator, const TCountDate& a, const TCountDate& b) {
+int DayCount(const TInterestCalculator& calculator, const CountDate& a, const CountDate& b) {
   if (a.date == b.date) return 0;
   return a.date < b.date ? calculator.DaysBetween(a, b) : calculator.DaysBetween(b, a);
 }

@@ -33,7 +33,7 @@ namespace ozmira {
 // counts calendar days, its year, month and day. A caller that walks a run of
 // dates, each the end of one period and the start of the next, prepares every
 // date once instead of splitting it again for each period it bounds.
-struct TCountDate {
+struct CountDate {
   TDateTime date = 0;
   YearMonthDay calendar;  // left empty by the calculators of actual days
 };
@@ -44,8 +44,8 @@ class TInterestCalculator {
   TInterestCalculator(const TInterestCalculator&) = delete;
   TInterestCalculator& operator=(const TInterestCalculator&) = delete;
 
-  TCountDate Prepare(TDateTime date) const {
-    TCountDate prepared;
+  CountDate Prepare(TDateTime date) const {
+    CountDate prepared;
     prepared.date = date;
     if (counting_ == Counting::kCalendarDays) prepared.calendar = DecodeDate(date);
     return prepared;
@@ -56,7 +56,7 @@ class TInterestCalculator {
   int DaysBetween(TDateTime earlier, TDateTime later) const {
     return CountDays(Prepare(earlier), Prepare(later));
   }
-  int DaysBetween(const TCountDate& earlier, const TCountDate& later) const {
+  int DaysBetween(const CountDate& earlier, const CountDate& later) const {
     return CountDays(earlier, later);
   }
 
@@ -72,7 +72,7 @@ class TInterestCalculator {
       : daysInYear_(daysInYear), counting_(counting) {}
 
  private:
-  virtual int CountDays(const TCountDate& earlier, const TCountDate& later) const = 0;
+  virtual int CountDays(const CountDate& earlier, const CountDate& later) const = 0;
 
   int daysInYear_;
   Counting counting_;
@@ -89,7 +89,7 @@ class TIntCalc360US : public TIntCalc360 {
   TIntCalc360US() = default;
 
  private:
-  int CountDays(const TCountDate& earlier, const TCountDate& later) const override;
+  int CountDays(const CountDate& earlier, const CountDate& later) const override;
 };
 
 class TIntCalc360EU : public TIntCalc360 {
@@ -97,7 +97,7 @@ class TIntCalc360EU : public TIntCalc360 {
   TIntCalc360EU() = default;
 
  private:
-  int CountDays(const TCountDate& earlier, const TCountDate& later) const override;
+  int CountDays(const CountDate& earlier, const CountDate& later) const override;
 };
 
 class TIntCalc364 : public TInterestCalculator {
@@ -105,7 +105,7 @@ class TIntCalc364 : public TInterestCalculator {
   TIntCalc364() : TInterestCalculator(364, Counting::kCalendarDays) {}
 
  private:
-  int CountDays(const TCountDate& earlier, const TCountDate& later) const override;
+  int CountDays(const CountDate& earlier, const CountDate& later) const override;
 };
 
 // The conventions that count actual days (whole days; times are dropped).
@@ -114,7 +114,7 @@ class TIntCalcDaily : public TInterestCalculator {
   using TInterestCalculator::TInterestCalculator;
 
  private:
-  int CountDays(const TCountDate& earlier, const TCountDate& later) const override;
+  int CountDays(const CountDate& earlier, const CountDate& later) const override;
 };
 
 class TIntCalc365 : public TIntCalcDaily {
@@ -142,7 +142,7 @@ std::unique_ptr<TInterestCalculator> CreateInterestCalculator(TInterestYear rate
 // later date, whichever order they are given in.
 int DayCount(const TInterestCalculator& calculator, TDateTime a, TDateTime b);
 // The same count from dates the calculator has prepared.
-int DayCount(const TInterestCalculator& calculator, const TCountDate& a, const TCountDate& b);
+int DayCount(const TInterestCalculator& calculator, const CountDate& a, const CountDate& b);
 
 // The yearly rate compounded monthly that accrues as much as the given
 // Canadian mortgage rate (a yearly rate compounded twice a year), both in

@@ -179,12 +179,12 @@ void TLoanHistory::Amortize() {
     const TInterestCalculator& calculator = *calculator_;
     THistoryRow* next = count > 0 ? hist_->Items(0) : nullptr;
     // Each date ends one period and starts the next: prepared once.
-    TCountDate nextDate = next != nullptr ? calculator.Prepare(next->date_) : TCountDate();
+    CountDate nextDate = next != nullptr ? calculator.Prepare(next->date_) : CountDate();
     hist_->BeginPaymentIndex();
     for (; index < count - 1; ++index) {
       THistoryRow& row = *next;
       hist_->AddToPaymentIndex(row);
-      const TCountDate rowDate = nextDate;
+      const CountDate rowDate = nextDate;
       next = hist_->Items(index + 1);
       nextDate = calculator.Prepare(next->date_);
 

@@ -87,14 +87,14 @@ void TLoanRateCalculator::SearchRate(Trial&& trial) {
   });
 }
 
-void TLoanRateCalculator::SolveRate(const TResidual& residual) {
+void TLoanRateCalculator::SolveRate(const ResidualFunction& residual) {
   SearchRate([&](long double rate) {
     WriteTrialRate(rate);
     return residual();
   });
 }
 
-void TLoanRateCalculator::SolveScheduleRate(const TResidual& residual) {
+void TLoanRateCalculator::SolveScheduleRate(const ResidualFunction& residual) {
   if (literalTrials_) {
     SolveRate(residual);
     return;

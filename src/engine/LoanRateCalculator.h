@@ -35,17 +35,17 @@ namespace ozmira {
 class TLoanRateCalculator : public TMortgageLoan {
  public:
   // A function of the current loan state, read after each trial rate.
-  using TResidual = std::function<Money()>;
+  using ResidualFunction = std::function<Money()>;
 
   explicit TLoanRateCalculator(TComponent* owner = nullptr);
 
   // Finds the Rate at which residual() is zero, or as small as it gets, and
   // leaves it in Rate. Observers are told once, at the end.
-  void SolveRate(const TResidual& residual);
+  void SolveRate(const ResidualFunction& residual);
   // The same search for a residual read from the amortized rows alone (the
   // last payment, say, not Rate itself): a trial whose rows were amortized
   // already is answered from memory. Same trials, same result, same rows.
-  void SolveScheduleRate(const TResidual& residual);
+  void SolveScheduleRate(const ResidualFunction& residual);
 
   // Whether the last search found a rate high enough: a trial of the
   // bracket whose residual was not positive. When none was (the residual

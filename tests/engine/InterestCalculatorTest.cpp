@@ -93,7 +93,7 @@ TEST(InterestCalculatorTest, PreparedDatesCountAsTheDatesThemselves) {
     auto calculator = CreateInterestCalculator(year);
     int failures = 0;
     for (TDateTime a = first; a <= last && failures < 10; a += 1) {
-      const TCountDate preparedA = calculator->Prepare(a);
+      const CountDate preparedA = calculator->Prepare(a);
       for (int offset = -40; offset <= 40; ++offset) {
         for (double time : times) {
           const TDateTime b = a + offset + time;
