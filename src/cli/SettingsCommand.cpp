@@ -32,7 +32,7 @@ int RunSettings(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) throw UsageError("settings list takes no arguments");
     ProgramSettings program;
     std::string text;
-    for (const TOptionValue& option : OptionValues(program.Settings())) {
+    for (const OptionValue& option : OptionValues(program.Settings())) {
       text += option.name + "=" + option.text + (option.stored ? "" : "  # default") + "\n";
     }
     WriteStandardOutput(text);

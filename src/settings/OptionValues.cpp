@@ -177,8 +177,8 @@ const std::vector<Option>& Options() {
 
 }  // namespace
 
-std::vector<TOptionValue> OptionValues(TOzmiraSetupPro& settings) {
-  std::vector<TOptionValue> values;
+std::vector<OptionValue> OptionValues(TOzmiraSetupPro& settings) {
+  std::vector<OptionValue> values;
   for (const Option& option : Options()) {
     values.push_back({option.name, option.read(settings), option.stored(settings)});
   }

@@ -24,7 +24,7 @@ namespace ozmira {
 
 class TOzmiraSetupPro;
 
-struct TOptionValue {
+struct OptionValue {
   std::string name;
   // The value as the program reads it now, its default when not stored.
   std::string text;
@@ -32,7 +32,7 @@ struct TOptionValue {
 };
 
 // Every option, in the order of the list above.
-std::vector<TOptionValue> OptionValues(TOzmiraSetupPro& settings);
+std::vector<OptionValue> OptionValues(TOzmiraSetupPro& settings);
 
 // Checks the text and writes the option; an unknown name or a text the
 // dialog would refuse raises an Exception that says why, and nothing is

@@ -19,7 +19,7 @@ std::string TRegIniFileKS::SectionPath(const std::string& section) const {
   return path;
 }
 
-TRegKey TRegIniFileKS::OpenSectionForWriting(const std::string& section) {
+RegKey TRegIniFileKS::OpenSectionForWriting(const std::string& section) {
   std::string path = SectionPath(section);
   if (!KeyExists(path)) CreateKey(path);
   // The first write below a base key that was missing at construction has
@@ -30,7 +30,7 @@ TRegKey TRegIniFileKS::OpenSectionForWriting(const std::string& section) {
 }
 
 bool TRegIniFileKS::ValueExists(const std::string& section, const std::string& ident) {
-  TRegKey key = GetKey(SectionPath(section));
+  RegKey key = GetKey(SectionPath(section));
   if (!key) return false;
   CurrentKeyScope scope(*this, key);
   return ValueExists(ident);
@@ -38,7 +38,7 @@ bool TRegIniFileKS::ValueExists(const std::string& section, const std::string& i
 
 std::string TRegIniFileKS::ReadString(const std::string& section, const std::string& ident,
                                       const std::string& defaultValue) {
-  TRegKey key = GetKey(SectionPath(section));
+  RegKey key = GetKey(SectionPath(section));
   if (!key) return defaultValue;
   CurrentKeyScope scope(*this, key);
   if (!ValueExists(ident)) return defaultValue;
@@ -47,7 +47,7 @@ std::string TRegIniFileKS::ReadString(const std::string& section, const std::str
 
 void TRegIniFileKS::WriteString(const std::string& section, const std::string& ident,
                                 const std::string& text) {
-  TRegKey key = OpenSectionForWriting(section);
+  RegKey key = OpenSectionForWriting(section);
   if (!key) return;
   CurrentKeyScope scope(*this, key);
   WriteString(ident, text);
@@ -55,7 +55,7 @@ void TRegIniFileKS::WriteString(const std::string& section, const std::string& i
 
 std::int32_t TRegIniFileKS::ReadInteger(const std::string& section, const std::string& ident,
                                         std::int32_t defaultValue) {
-  TRegKey key = GetKey(SectionPath(section));
+  RegKey key = GetKey(SectionPath(section));
   if (!key) return defaultValue;
   CurrentKeyScope scope(*this, key);
   if (!ValueExists(ident)) return defaultValue;
@@ -68,7 +68,7 @@ std::int32_t TRegIniFileKS::ReadInteger(const std::string& section, const std::s
 
 void TRegIniFileKS::WriteInteger(const std::string& section, const std::string& ident,
                                  std::int32_t value) {
-  TRegKey key = OpenSectionForWriting(section);
+  RegKey key = OpenSectionForWriting(section);
   if (!key) return;
   CurrentKeyScope scope(*this, key);
   WriteInteger(ident, value);
@@ -85,7 +85,7 @@ void TRegIniFileKS::WriteBool(const std::string& section, const std::string& ide
 
 double TRegIniFileKS::ReadFloat(const std::string& section, const std::string& ident,
                                 double defaultValue) {
-  TRegKey key = GetKey(SectionPath(section));
+  RegKey key = GetKey(SectionPath(section));
   if (!key) return defaultValue;
   CurrentKeyScope scope(*this, key);
   if (!ValueExists(ident)) return defaultValue;
@@ -93,14 +93,14 @@ double TRegIniFileKS::ReadFloat(const std::string& section, const std::string& i
 }
 
 void TRegIniFileKS::WriteFloat(const std::string& section, const std::string& ident, double value) {
-  TRegKey key = OpenSectionForWriting(section);
+  RegKey key = OpenSectionForWriting(section);
   if (!key) return;
   CurrentKeyScope scope(*this, key);
   WriteFloat(ident, value);
 }
 
 void TRegIniFileKS::ReadSection(const std::string& section, std::vector<std::string>& names) {
-  TRegKey key = GetKey(SectionPath(section));
+  RegKey key = GetKey(SectionPath(section));
   if (!key) return;
   CurrentKeyScope scope(*this, key);
   GetValueNames(names);

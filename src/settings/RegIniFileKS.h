@@ -64,7 +64,7 @@ class TRegIniFileKS : public TRegistryKS {
   // path rather than through the open base key, so that they land in the
   // right place even when the base key did not exist yet.
   std::string SectionPath(const std::string& section) const;
-  TRegKey OpenSectionForWriting(const std::string& section);
+  RegKey OpenSectionForWriting(const std::string& section);
 
   std::string fileName_;
 };

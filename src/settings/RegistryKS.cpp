@@ -83,20 +83,20 @@ TRegistryKS::~TRegistryKS() {
   CloseKey();
 }
 
-void TRegistryKS::SetRootKey(TRegRoot root) {
+void TRegistryKS::SetRootKey(RegRoot root) {
   if (root == root_) return;
   root_ = root;
   CloseKey();
 }
 
-TRegKey TRegistryKS::RootHandle() const {
-  std::int64_t id = root_ == TRegRoot::CurrentUser ? RegistryStore::kCurrentUserKey
-                                                   : RegistryStore::kClassesRootKey;
-  return TRegKey{id, KEY_ALL_ACCESS};
+RegKey TRegistryKS::RootHandle() const {
+  std::int64_t id = root_ == RegRoot::CurrentUser ? RegistryStore::kCurrentUserKey
+                                                  : RegistryStore::kClassesRootKey;
+  return RegKey{id, KEY_ALL_ACCESS};
 }
 
-TRegKey TRegistryKS::Resolve(const std::string& path, std::uint32_t access, bool create) {
-  TRegKey base = !IsAbsolute(path) && currentKey_ ? currentKey_ : RootHandle();
+RegKey TRegistryKS::Resolve(const std::string& path, std::uint32_t access, bool create) {
+  RegKey base = !IsAbsolute(path) && currentKey_ ? currentKey_ : RootHandle();
   std::vector<std::string> names = SplitPath(path);
   std::optional<std::int64_t> id = store_->FindKey(base.id, names);
   if (!id && create && !names.empty()) {
@@ -106,11 +106,11 @@ TRegKey TRegistryKS::Resolve(const std::string& path, std::uint32_t access, bool
     id = store_->CreateKey(base.id, names);
   }
   if (!id) return {};
-  return TRegKey{*id, access};
+  return RegKey{*id, access};
 }
 
 bool TRegistryKS::OpenKey(const std::string& path, bool canCreate) {
-  TRegKey key;
+  RegKey key;
   try {
     key = Resolve(path, access_, canCreate);
   } catch (const ERegistryStoreError&) {
@@ -144,7 +144,7 @@ bool TRegistryKS::KeyExists(const std::string& path) {
   }
 }
 
-TRegKey TRegistryKS::GetKey(const std::string& path) {
+RegKey TRegistryKS::GetKey(const std::string& path) {
   try {
     return Resolve(path, access_, false);
   } catch (const ERegistryStoreError&) {
@@ -155,7 +155,7 @@ TRegKey TRegistryKS::GetKey(const std::string& path) {
 bool TRegistryKS::CreateKey(const std::string& path) {
   std::string shown = IsAbsolute(path) ? path.substr(1) : path;
   std::string message = Format(translate("TRegistryKS", "Failed to create key %s"), shown);
-  TRegKey key;
+  RegKey key;
   try {
     key = Resolve(path, KEY_ALL_ACCESS, true);
   } catch (const ERegistryStoreError& e) {

@@ -38,11 +38,11 @@ inline constexpr std::uint32_t REG_DWORD = 4;
 
 enum class TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
-enum class TRegRoot { CurrentUser, ClassesRoot };
+enum class RegRoot { CurrentUser, ClassesRoot };
 
 // An open key: its number in the store and the rights it was opened with.
 // Handles are plain values; closing one only means forgetting it.
-struct TRegKey {
+struct RegKey {
   std::int64_t id = 0;
   std::uint32_t access = 0;
 
@@ -57,10 +57,10 @@ class TRegistryKS {
   TRegistryKS(const TRegistryKS&) = delete;
   TRegistryKS& operator=(const TRegistryKS&) = delete;
 
-  TRegKey CurrentKey() const { return currentKey_; }
-  TRegRoot RootKey() const { return root_; }
+  RegKey CurrentKey() const { return currentKey_; }
+  RegRoot RootKey() const { return root_; }
   // A different root closes the open key.
-  void SetRootKey(TRegRoot root);
+  void SetRootKey(RegRoot root);
   bool LazyWrite() const { return lazyWrite_; }
   void SetLazyWrite(bool lazyWrite) { lazyWrite_ = lazyWrite; }
   // The path of the open key from the root; "" when none is open.
@@ -75,7 +75,7 @@ class TRegistryKS {
   bool OpenKeyReadOnly(const std::string& path);
   bool KeyExists(const std::string& path);
   // Opens path with Access without touching the current key.
-  TRegKey GetKey(const std::string& path);
+  RegKey GetKey(const std::string& path);
 
   // Creates path with full access; "Failed to create key %s" on failure.
   bool CreateKey(const std::string& path);
@@ -108,7 +108,7 @@ class TRegistryKS {
   // through it.
   class CurrentKeyScope {
    public:
-    CurrentKeyScope(TRegistryKS& registry, TRegKey key)
+    CurrentKeyScope(TRegistryKS& registry, RegKey key)
         : registry_(registry), saved_(registry.currentKey_) {
       registry_.currentKey_ = key;
     }
@@ -118,21 +118,21 @@ class TRegistryKS {
 
    private:
     TRegistryKS& registry_;
-    TRegKey saved_;
+    RegKey saved_;
   };
 
  private:
-  TRegKey RootHandle() const;
+  RegKey RootHandle() const;
   // Resolves path from the current key or the root; a null handle when the
   // key is missing (and not to be created) or the store cannot be used.
-  TRegKey Resolve(const std::string& path, std::uint32_t access, bool create);
+  RegKey Resolve(const std::string& path, std::uint32_t access, bool create);
   std::optional<RegistryStore::Value> Query(const std::string& name);
   RegistryStore::Value GetData(const std::string& name, std::size_t maxSize);
   void PutData(const std::string& name, std::uint32_t type, std::span<const std::uint8_t> data);
 
   std::shared_ptr<RegistryStore> store_;
-  TRegKey currentKey_;
-  TRegRoot root_ = TRegRoot::CurrentUser;
+  RegKey currentKey_;
+  RegRoot root_ = RegRoot::CurrentUser;
   bool lazyWrite_ = true;
   std::string currentPath_;
   std::uint32_t access_;

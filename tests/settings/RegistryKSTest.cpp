@@ -42,7 +42,7 @@ TEST_F(RegistryKeyTest, PathsAreAbsoluteOrRelativeToTheOpenKeyAndIgnoreCase) {
 
   // The classes root is a tree of its own; switching roots closes the key.
   ASSERT_TRUE(registry.OpenKey("Software", false));
-  registry.SetRootKey(TRegRoot::ClassesRoot);
+  registry.SetRootKey(RegRoot::ClassesRoot);
   EXPECT_FALSE(registry.CurrentKey());
   EXPECT_FALSE(registry.KeyExists("Software"));
 }
