@@ -32,15 +32,15 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("ozmira::TDocumentDialogs", text);
 }
 
-TMsgDlgType DialogType(TDocumentUi::TMessageKind kind) {
+TMsgDlgType DialogType(DocumentUi::MessageKind kind) {
   switch (kind) {
-    case TDocumentUi::TMessageKind::Information:
+    case DocumentUi::MessageKind::Information:
       return TMsgDlgType::mtInformation;
-    case TDocumentUi::TMessageKind::Warning:
+    case DocumentUi::MessageKind::Warning:
       return TMsgDlgType::mtWarning;
-    case TDocumentUi::TMessageKind::Error:
+    case DocumentUi::MessageKind::Error:
       return TMsgDlgType::mtError;
-    case TDocumentUi::TMessageKind::Confirmation:
+    case DocumentUi::MessageKind::Confirmation:
       break;
   }
   return TMsgDlgType::mtConfirmation;
@@ -148,32 +148,31 @@ QStringList TDocumentDialogs::NameFilters(const std::string& filter) {
   return filters;
 }
 
-TDocumentUi::TAnswer TDocumentDialogs::Ask(const std::string& message,
-                                           TDocumentUi::TMessageKind kind,
-                                           TDocumentUi::TButtons buttons) {
+DocumentUi::Response TDocumentDialogs::Ask(const std::string& message, DocumentUi::MessageKind kind,
+                                           DocumentUi::Buttons buttons) {
   const TMsgDlgButtons shown =
-      buttons == TButtons::OkCancel
+      buttons == Buttons::OkCancel
           ? TMsgDlgButtons(QMessageBox::Ok | QMessageBox::Cancel)
           : TMsgDlgButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   switch (AskUser(FromUtf8(message), DialogType(kind), shown)) {
     case QMessageBox::Ok:
-      return TAnswer::Ok;
+      return Response::Ok;
     case QMessageBox::Yes:
-      return TAnswer::Yes;
+      return Response::Yes;
     case QMessageBox::No:
-      return TAnswer::No;
+      return Response::No;
     default:
-      return TAnswer::Cancel;
+      return Response::Cancel;
   }
 }
 
-std::optional<TDocumentUi::TOpenChoice> TDocumentDialogs::ChooseOpenFile(
+std::optional<DocumentUi::OpenChoice> TDocumentDialogs::ChooseOpenFile(
     const std::string& preset, const std::string& defaultExt) {
   const QString extension = FromUtf8(defaultExt);
   const std::optional<QString> chosen = RunOpenDialog(
       parent_, {Tr("Open"), {DocumentFilter(extension)}, extension, FromFileName(preset)});
   if (!chosen) return std::nullopt;
-  return TOpenChoice{ToFileName(*chosen), !HasExtension(*chosen, extension)};
+  return OpenChoice{ToFileName(*chosen), !HasExtension(*chosen, extension)};
 }
 
 std::optional<std::string> TDocumentDialogs::ChooseSaveFile(const std::string& preset,
@@ -194,7 +193,7 @@ void TDocumentDialogs::ShowError(const std::exception& error) {
   ShowException(error);
 }
 
-std::optional<std::string> TDocumentDialogs::ChooseExportFile(const TFileDialog& dialog) {
+std::optional<std::string> TDocumentDialogs::ChooseExportFile(const FileDialog& dialog) {
   const std::optional<QString> chosen = RunSaveDialog(
       parent_,
       {FromUtf8(dialog.title), NameFilters(dialog.filter), FromUtf8(dialog.defaultExt),
@@ -207,7 +206,7 @@ std::optional<std::string> TDocumentDialogs::ChooseExportFile(const TFileDialog&
   return ToFileName(*chosen);
 }
 
-std::optional<std::string> TDocumentDialogs::ChooseImportFile(const TFileDialog& dialog) {
+std::optional<std::string> TDocumentDialogs::ChooseImportFile(const FileDialog& dialog) {
   const std::optional<QString> chosen =
       RunOpenDialog(parent_, {FromUtf8(dialog.title), NameFilters(dialog.filter),
                               FromUtf8(dialog.defaultExt), FromFileName(dialog.fileName)});

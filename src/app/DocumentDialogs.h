@@ -27,27 +27,27 @@ class QWidget;
 
 namespace ozmira {
 
-class TDocumentDialogs : public TDocumentUi, public TExportUi {
+class TDocumentDialogs : public DocumentUi, public ExportUi {
  public:
   // The same types in both interfaces.
-  using TAnswer = TDocumentUi::TAnswer;
-  using TButtons = TDocumentUi::TButtons;
-  using TMessageKind = TDocumentUi::TMessageKind;
+  using Response = DocumentUi::Response;
+  using Buttons = DocumentUi::Buttons;
+  using MessageKind = DocumentUi::MessageKind;
 
   // Dialogs and boxes open over parent (not owned).
   explicit TDocumentDialogs(QWidget* parent) : parent_(parent) {}
 
   // One Ask serves the document manager and the export commands.
-  TDocumentUi::TAnswer Ask(const std::string& message, TDocumentUi::TMessageKind kind,
-                           TDocumentUi::TButtons buttons) override;
-  std::optional<TOpenChoice> ChooseOpenFile(const std::string& preset,
-                                            const std::string& defaultExt) override;
+  DocumentUi::Response Ask(const std::string& message, DocumentUi::MessageKind kind,
+                           DocumentUi::Buttons buttons) override;
+  std::optional<OpenChoice> ChooseOpenFile(const std::string& preset,
+                                           const std::string& defaultExt) override;
   std::optional<std::string> ChooseSaveFile(const std::string& preset,
                                             const std::string& defaultExt) override;
   void ShowError(const std::exception& error) override;
 
-  std::optional<std::string> ChooseExportFile(const TFileDialog& dialog) override;
-  std::optional<std::string> ChooseImportFile(const TFileDialog& dialog) override;
+  std::optional<std::string> ChooseExportFile(const FileDialog& dialog) override;
+  std::optional<std::string> ChooseImportFile(const FileDialog& dialog) override;
 
   // A document's lock file ("~$loan.ozp"): no dialog lists one.
   static bool IsLockFileName(const QString& fileName);

@@ -40,7 +40,7 @@ void TMainSingleForm::ExportScheduleActionExecute() {
   const std::string ext = exportScheduleChoice_.workbook ? "xlsx" : "csv";
   const QString description =
       exportScheduleChoice_.workbook ? tr("Excel workbook (*.xlsx)") : tr("CSV file (*.csv)");
-  TExportUi::TFileDialog dialog;
+  ExportUi::FileDialog dialog;
   dialog.title = tr("Export Schedule").toStdString();
   dialog.filter = description.toStdString() + "|*." + ext + "|";
   dialog.defaultExt = ext;

@@ -3,13 +3,13 @@
 namespace ozmira {
 
 SessionCommitStep DecideSessionCommit(bool modified, bool interactionAllowed,
-                                      const std::function<TDocumentUi::TAnswer()>& ask) {
+                                      const std::function<DocumentUi::Response()>& ask) {
   if (!modified) return SessionCommitStep::Nothing;
   if (!interactionAllowed) return SessionCommitStep::KeepSafe;
   switch (ask()) {
-    case TDocumentUi::TAnswer::Yes:
+    case DocumentUi::Response::Yes:
       return SessionCommitStep::Save;
-    case TDocumentUi::TAnswer::No:
+    case DocumentUi::Response::No:
       return SessionCommitStep::Discard;
     default:
       return SessionCommitStep::CancelLogout;

@@ -28,6 +28,6 @@ enum class SessionCommitStep {
 };
 
 SessionCommitStep DecideSessionCommit(bool modified, bool interactionAllowed,
-                                      const std::function<TDocumentUi::TAnswer()>& ask);
+                                      const std::function<DocumentUi::Response()>& ask);
 
 }  // namespace ozmira

@@ -16,8 +16,8 @@ namespace ozmira {
 
 namespace {
 
-using TAnswer = TDocumentUi::TAnswer;
-using TButtons = TDocumentUi::TButtons;
+using Response = DocumentUi::Response;
+using Buttons = DocumentUi::Buttons;
 
 // A file, not a folder, of that name.
 bool FileExists(const std::string& fileName) {
@@ -52,9 +52,9 @@ bool TDocManager::IsModified() {
   return onGetModified_ && onGetModified_(*this);
 }
 
-TDocumentUi::TAnswer TDocManager::Ask(const std::string& message, TButtons buttons) {
+DocumentUi::Response TDocManager::Ask(const std::string& message, Buttons buttons) {
   if (ui_ == nullptr) throw EProgramError("Program Error: TDocManager has no user interface");
-  return ui_->Ask(message, TDocumentUi::TMessageKind::Confirmation, buttons);
+  return ui_->Ask(message, DocumentUi::MessageKind::Confirmation, buttons);
 }
 
 void TDocManager::ShowError(const std::exception& error) {
@@ -76,18 +76,18 @@ void TDocManager::CheckExtension(const std::string& fileName) const {
   if (extension.empty() || !SameText(extension, "." + defaultExt_)) FailNotADocument();
 }
 
-TDocumentUi::TAnswer TDocManager::AskToSaveChanges() {
+DocumentUi::Response TDocManager::AskToSaveChanges() {
   const std::string name = IsUntitled() ? translate("Document", "Untitled") : FileName();
   return Ask(Format(translate("Document", "Do you want to save changes you made to\r%s?"), name),
-             TButtons::YesNoCancel);
+             Buttons::YesNoCancel);
 }
 
 void TDocManager::QuerySaveModified() {
   if (!IsModified()) return;
-  const TAnswer answer = AskToSaveChanges();
-  if (answer == TAnswer::Yes) {
+  const Response answer = AskToSaveChanges();
+  if (answer == Response::Yes) {
     SaveDocument();
-  } else if (answer != TAnswer::No) {
+  } else if (answer != Response::No) {
     Abort();
   }
 }
@@ -106,7 +106,7 @@ void TDocManager::NewDocument() {
 void TDocManager::OpenDocument() {
   if (ui_ == nullptr) throw EProgramError("Program Error: TDocManager.OpenDocument");
   QuerySaveModified();
-  const std::optional<TDocumentUi::TOpenChoice> choice =
+  const std::optional<DocumentUi::OpenChoice> choice =
       ui_->ChooseOpenFile(IsUntitled() ? std::string() : FileName(), defaultExt_);
   if (!choice) Abort();
   if (choice->extensionDiffers) FailNotADocument();
@@ -131,17 +131,17 @@ void TDocManager::OpenDocumentFile(const std::string& fileName) {
   file->OpenExisting();
 
   if (!other && IsModified()) {
-    const TAnswer answer =
+    const Response answer =
         Ask(Format(translate("Document", "Do you want to revert to saved\r%s?"), file->FileName()),
-            TButtons::OkCancel);
-    if (answer != TAnswer::Ok) Abort();
+            Buttons::OkCancel);
+    if (answer != Response::Ok) Abort();
   }
   if (file->IsCopy()) {
-    const TAnswer answer =
+    const Response answer =
         Ask(Format(translate("Document", "%s is being used by %s. Do you want to make a copy?"),
                    file->FileName(), file->UserName()),
-            TButtons::OkCancel);
-    if (answer != TAnswer::Ok) Abort();
+            Buttons::OkCancel);
+    if (answer != Response::Ok) Abort();
   }
 
   if (::lseek(file->Handle(), 0, SEEK_SET) < 0) {

@@ -4,7 +4,7 @@
 //
 // The manager knows nothing about loans. It owns the current file and its
 // lock (TLockedFile), asks the questions and shows the dialogs through
-// TDocumentUi, and calls its owner through events to read and write the
+// DocumentUi, and calls its owner through events to read and write the
 // document itself. The current file is untitled, owned, a copy or
 // read-only; a command that fails or is cancelled (EAbort) leaves it as it
 // was, and a replaced file is released only once its successor is in place.
@@ -37,8 +37,8 @@ class TDocManager : public TComponent {
 
   // The windows' side; not owned, and the manager must not outlive it
   // (or be given nullptr first). Opening and saving as need it.
-  TDocumentUi* Ui() const { return ui_; }
-  void SetUi(TDocumentUi* ui) { ui_ = ui; }
+  DocumentUi* Ui() const { return ui_; }
+  void SetUi(DocumentUi* ui) { ui_ = ui; }
   // The document extension without its dot, "ozp" by default.
   const std::string& DefaultExt() const { return defaultExt_; }
   void SetDefaultExt(std::string extension) { defaultExt_ = std::move(extension); }
@@ -84,7 +84,7 @@ class TDocManager : public TComponent {
   void QuerySaveModified();
   // The save-changes question alone, whatever the document's state: Yes,
   // No or Cancel (also for a closed box).
-  TDocumentUi::TAnswer AskToSaveChanges();
+  DocumentUi::Response AskToSaveChanges();
 
   const TLockedFile& CurrentFile() const { return *current_; }
   bool IsUntitled() const { return current_->IsUntitled(); }
@@ -93,7 +93,7 @@ class TDocManager : public TComponent {
 
  private:
   bool IsModified();
-  TDocumentUi::TAnswer Ask(const std::string& message, TDocumentUi::TButtons buttons);
+  DocumentUi::Response Ask(const std::string& message, DocumentUi::Buttons buttons);
   void ShowError(const std::exception& error);
   void CheckExtension(const std::string& fileName) const;
   [[noreturn]] void FailNotADocument() const;
@@ -102,7 +102,7 @@ class TDocManager : public TComponent {
   void SaveDocumentToFile(const std::string& fileName);
   void WriteDocument(TLockedFile& file);
 
-  TDocumentUi* ui_ = nullptr;
+  DocumentUi* ui_ = nullptr;
   std::string defaultExt_ = "ozp";
   std::string applicationTitle_;
   std::unique_ptr<TLockedFile> current_;

@@ -10,27 +10,27 @@
 
 namespace ozmira {
 
-class TDocumentUi {
+class DocumentUi {
  public:
-  enum class TMessageKind { Information, Warning, Error, Confirmation };
-  enum class TButtons { OkCancel, YesNoCancel };
+  enum class MessageKind { Information, Warning, Error, Confirmation };
+  enum class Buttons { OkCancel, YesNoCancel };
   // Closing the box without a button answers Cancel.
-  enum class TAnswer { Ok, Cancel, Yes, No };
+  enum class Response { Ok, Cancel, Yes, No };
 
-  struct TOpenChoice {
+  struct OpenChoice {
     std::string fileName;
     // The chosen file's extension is not the default extension.
     bool extensionDiffers = false;
   };
 
-  virtual ~TDocumentUi() = default;
+  virtual ~DocumentUi() = default;
 
-  virtual TAnswer Ask(const std::string& message, TMessageKind kind, TButtons buttons) = 0;
+  virtual Response Ask(const std::string& message, MessageKind kind, Buttons buttons) = 0;
   // The open dialog, preset with a file name (empty for none) and showing
   // files with the default extension (without its dot); nullopt when the
   // user cancels.
-  virtual std::optional<TOpenChoice> ChooseOpenFile(const std::string& preset,
-                                                    const std::string& defaultExt) = 0;
+  virtual std::optional<OpenChoice> ChooseOpenFile(const std::string& preset,
+                                                   const std::string& defaultExt) = 0;
   // The save dialog, which asks before overwriting; nullopt when cancelled.
   virtual std::optional<std::string> ChooseSaveFile(const std::string& preset,
                                                     const std::string& defaultExt) = 0;

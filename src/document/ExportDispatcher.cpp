@@ -36,7 +36,7 @@ bool IsKnownExportExt(const std::string& ext) {
 
 }  // namespace
 
-TExportDispatcher::TExportDispatcher(TProductInformation& product, TExportUi& ui)
+TExportDispatcher::TExportDispatcher(TProductInformation& product, ExportUi& ui)
     : product_(product), ui_(ui) {}
 
 std::string TExportDispatcher::StoredFileName() const {
@@ -53,7 +53,7 @@ void TExportDispatcher::Choose(const std::string& fileName) {
 }
 
 void TExportDispatcher::Export(TLoanDocument&) {
-  TExportUi::TFileDialog dialog;
+  ExportUi::FileDialog dialog;
   dialog.title = translate("Export", "Export To");
   dialog.filter = FileTypes().ExportFilter();
   dialog.defaultExt = "txt";
@@ -74,7 +74,7 @@ std::string TExportDispatcher::WrittenFileName(const std::string& chosen) const 
 }
 
 void TExportDispatcher::Import(TLoanDocument&) {
-  TExportUi::TFileDialog dialog;
+  ExportUi::FileDialog dialog;
   dialog.title = translate("Export", "Import From");
   dialog.filter = FileTypes().ImportFilter();
   dialog.defaultExt = "txt";
@@ -128,8 +128,8 @@ bool TExportDispatcherPro::ConfirmFormat() {
                        "you have chosen. When you load the loan from this file you may loose some "
                        "information. \r\rDo you want to save the document in this format?"),
              ChosenFileName());
-  return Ui().Ask(message, TExportUi::TMessageKind::Warning, TExportUi::TButtons::OkCancel) ==
-         TExportUi::TAnswer::Ok;
+  return Ui().Ask(message, ExportUi::MessageKind::Warning, ExportUi::Buttons::OkCancel) ==
+         ExportUi::Response::Ok;
 }
 
 }  // namespace ozmira

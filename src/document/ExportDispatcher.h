@@ -41,7 +41,7 @@ class TProductInformation;
 class TExportDispatcher {
  public:
   // Both must outlive the dispatcher.
-  TExportDispatcher(TProductInformation& product, TExportUi& ui);
+  TExportDispatcher(TProductInformation& product, ExportUi& ui);
   virtual ~TExportDispatcher() = default;
   TExportDispatcher(const TExportDispatcher&) = delete;
   TExportDispatcher& operator=(const TExportDispatcher&) = delete;
@@ -60,7 +60,7 @@ class TExportDispatcher {
   virtual std::string WrittenFileName(const std::string& chosen) const;
 
  protected:
-  TExportUi& Ui() const { return ui_; }
+  ExportUi& Ui() const { return ui_; }
   void SetChosenFileName(std::string fileName) { chosenFileName_ = std::move(fileName); }
 
  private:
@@ -69,7 +69,7 @@ class TExportDispatcher {
   void Choose(const std::string& fileName);
 
   TProductInformation& product_;
-  TExportUi& ui_;
+  ExportUi& ui_;
   std::string chosenFileName_;
   std::string chosenExt_;
 };

@@ -1,6 +1,6 @@
 // What the Export and Import commands need from the windows: a file dialog
 // each way and a question. The main window implements it next to
-// TDocumentUi (one Ask serves both); tests replace it with a scripted fake.
+// DocumentUi (one Ask serves both); tests replace it with a scripted fake.
 #pragma once
 
 #include <functional>
@@ -11,16 +11,16 @@
 
 namespace ozmira {
 
-class TExportUi {
+class ExportUi {
  public:
-  using TAnswer = TDocumentUi::TAnswer;
-  using TButtons = TDocumentUi::TButtons;
-  using TMessageKind = TDocumentUi::TMessageKind;
+  using Response = DocumentUi::Response;
+  using Buttons = DocumentUi::Buttons;
+  using MessageKind = DocumentUi::MessageKind;
 
   // One file dialog. Both kinds are resizable and hide any read-only
   // option; the save dialog asks before overwriting the file that will be
   // written.
-  struct TFileDialog {
+  struct FileDialog {
     std::string title;
     // Description / pattern pairs, each part ended by "|" (FileTypeDef.h).
     std::string filter;
@@ -34,13 +34,13 @@ class TExportUi {
     std::function<std::string(const std::string& chosen)> writtenFileName;
   };
 
-  virtual ~TExportUi() = default;
+  virtual ~ExportUi() = default;
 
   // Closing the box without a button answers Cancel.
-  virtual TAnswer Ask(const std::string& message, TMessageKind kind, TButtons buttons) = 0;
+  virtual Response Ask(const std::string& message, MessageKind kind, Buttons buttons) = 0;
   // The chosen name, or nullopt when the user cancels.
-  virtual std::optional<std::string> ChooseExportFile(const TFileDialog& dialog) = 0;
-  virtual std::optional<std::string> ChooseImportFile(const TFileDialog& dialog) = 0;
+  virtual std::optional<std::string> ChooseExportFile(const FileDialog& dialog) = 0;
+  virtual std::optional<std::string> ChooseImportFile(const FileDialog& dialog) = 0;
 };
 
 }  // namespace ozmira

@@ -12,7 +12,7 @@ constexpr const char* kKeys[TPersonalInformation::kFieldCount] = {
 
 }  // namespace
 
-const char* TPersonalInformation::Key(TField field) {
+const char* TPersonalInformation::Key(InfoField field) {
   return kKeys[field];
 }
 
@@ -20,7 +20,7 @@ TPersonalInformation::TPersonalInformation() {
   TPersonalInformation::Clear();
 }
 
-void TPersonalInformation::SetField(TField field, const std::string& text) {
+void TPersonalInformation::SetField(InfoField field, const std::string& text) {
   std::string& value = fields_.at(field);
   if (value == text) return;
   value = text;
@@ -46,7 +46,7 @@ void TPersonalInformation::Clear() {
 
 void TPersonalInformation::LoadFromFile(TCustomFileType& file, const std::string& section) {
   for (int i = 0; i < kFieldCount; ++i) {
-    const auto field = static_cast<TField>(i);
+    const auto field = static_cast<InfoField>(i);
     SetField(field, file.ReadString(section, kKeys[i], Field(field)));
   }
 }

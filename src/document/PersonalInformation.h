@@ -24,7 +24,7 @@ class TPersonalInformation : public TPersistent {
   using TChangeEvent = std::function<void(TPersonalInformation& sender)>;
 
   // The fields in the order they are declared, loaded and saved.
-  enum TField : int {
+  enum InfoField : int {
     pfAddress,
     pfZIP,
     pfEmail,
@@ -37,7 +37,7 @@ class TPersonalInformation : public TPersistent {
   };
   static constexpr int kFieldCount = 9;
   // The document key of a field ("Name" for pfPersonName).
-  static const char* Key(TField field);
+  static const char* Key(InfoField field);
 
   // All fields empty (through Clear, so the change event would fire, but
   // nobody listens yet).
@@ -63,9 +63,9 @@ class TPersonalInformation : public TPersistent {
   void SetPersonName(const std::string& text) { SetField(pfPersonName, text); }
 
   // The same fields by number, for code that walks all of them.
-  const std::string& Field(TField field) const { return fields_.at(field); }
+  const std::string& Field(InfoField field) const { return fields_.at(field); }
   // Stores the text and fires the change event, only when it differs.
-  void SetField(TField field, const std::string& text);
+  void SetField(InfoField field, const std::string& text);
 
   // One observer; the sender is this record.
   const TChangeEvent& OnChange() const { return onChange_; }

@@ -16,7 +16,7 @@ namespace ozmira {
 
 namespace {
 
-class TReportText {
+class ReportText {
  public:
   void Empty() { text_ += "\r\n"; }
   void Heading(const std::string& title) { Line("***** " + Trim(title) + " *****"); }
@@ -33,7 +33,7 @@ class TReportText {
 
 // The borrower's texts as printed: without control characters (a terminal
 // would act on an escape sequence), cut where no report shows more.
-void WriteCustomer(TReportText& out, const TPersonalInformation& customer) {
+void WriteCustomer(ReportText& out, const TPersonalInformation& customer) {
   out.Heading(translate("TextReport", "Customer Information"));
   out.Field(translate("TextReport", "Name"), DisplayText(customer.PersonName()));
   out.Field(translate("TextReport", "Address"), DisplayText(customer.Address()));
@@ -47,7 +47,7 @@ void WriteCustomer(TReportText& out, const TPersonalInformation& customer) {
   out.Field(translate("TextReport", "Phone Alt"), DisplayText(customer.PhoneAlt()));
 }
 
-void WriteBaseParameters(TReportText& out, const TLoanDocument& loan) {
+void WriteBaseParameters(ReportText& out, const TLoanDocument& loan) {
   out.Heading(translate("TextReport", "Base Loan Parameters"));
   out.Field(translate("TextReport", "Amortization Method"), loan.AmortizationMethodName());
   out.Field(translate("TextReport", "Contract Date"), FormatDate(loan.ContractDate()));
@@ -65,7 +65,7 @@ void WriteBaseParameters(TReportText& out, const TLoanDocument& loan) {
   out.Field(translate("TextReport", "U.S. Rate"), FormatPercent(loan.USRate(), 4));
 }
 
-void WriteBalloon(TReportText& out, const TLoanDocument& loan) {
+void WriteBalloon(ReportText& out, const TLoanDocument& loan) {
   out.Empty();
   out.Heading(translate("TextReport", "Balloon Payment"));
   out.Field(translate("TextReport", "Payment #"), std::to_string(loan.BalloonPos()));
@@ -73,14 +73,14 @@ void WriteBalloon(TReportText& out, const TLoanDocument& loan) {
   out.Field(translate("TextReport", "Amount"), FormatMoney(loan.BalloonAmount()));
 }
 
-void WriteMortgage(TReportText& out, const TLoanDocument& loan) {
+void WriteMortgage(ReportText& out, const TLoanDocument& loan) {
   out.Empty();
   out.Heading(translate("TextReport", "Mortgage Loan Settings"));
   out.Field(translate("TextReport", "Mortgage Date"), FormatDate(loan.MortgageDate()));
   out.Field(translate("TextReport", "Prepaid Interest"), FormatMoney(loan.PrepaidInterest()));
 }
 
-void WriteFinanceCharges(TReportText& out, const TLoanDocument& loan) {
+void WriteFinanceCharges(ReportText& out, const TLoanDocument& loan) {
   out.Empty();
   out.Heading(translate("TextReport", "Prepaid Finance Charges"));
   out.Field(translate("TextReport", "Per cent from Loan Amount"),
@@ -89,7 +89,7 @@ void WriteFinanceCharges(TReportText& out, const TLoanDocument& loan) {
   out.Field(translate("TextReport", "Fixed Amount"), FormatMoney(loan.PFCFixedAmount()));
 }
 
-void WriteResults(TReportText& out, const TLoanDocument& loan) {
+void WriteResults(ReportText& out, const TLoanDocument& loan) {
   out.Empty();
   out.Heading(translate("TextReport", "Additional/Output Loan Parameters"));
   out.Field(translate("TextReport", "Total PFC"), FormatMoney(loan.TotalPFC()));
@@ -104,7 +104,7 @@ void WriteResults(TReportText& out, const TLoanDocument& loan) {
             loan.IsAPRDefined() ? FormatPercent(loan.APR(), 4) : translate("TextReport", "N/A"));
 }
 
-void WriteSchedule(TReportText& out, const TLoanDocument& loan) {
+void WriteSchedule(ReportText& out, const TLoanDocument& loan) {
   out.Heading(translate("TextReport", "Payment Schedule"));
   out.Line(translate("TextReport", "Payment #") + "\t" + translate("TextReport", "Payment Date") +
            "\t" + translate("TextReport", "Account Balance") + "\t" +
@@ -127,7 +127,7 @@ void WriteSchedule(TReportText& out, const TLoanDocument& loan) {
 }  // namespace
 
 std::string TextReport(const TLoanDocument& document) {
-  TReportText out;
+  ReportText out;
   out.Empty();
   WriteCustomer(out, document.Customer());
   out.Empty();

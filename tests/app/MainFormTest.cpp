@@ -313,10 +313,10 @@ void MainFormTest::closingWithUnsavedEditsAsks() {
 void MainFormTest::sessionCommitDecision_data() {
   QTest::addColumn<bool>("modified");
   QTest::addColumn<bool>("interaction");  // the session manager allows a question
-  QTest::addColumn<int>("answer");        // TDocumentUi::TAnswer, when asked
+  QTest::addColumn<int>("answer");        // DocumentUi::Response, when asked
   QTest::addColumn<int>("step");          // SessionCommitStep
   QTest::addColumn<bool>("asked");
-  using A = TDocumentUi::TAnswer;
+  using A = DocumentUi::Response;
   using S = SessionCommitStep;
   auto row = [](const char* name, bool modified, bool interaction, A answer, S step, bool asked) {
     QTest::newRow(name) << modified << interaction << static_cast<int>(answer)
@@ -340,7 +340,7 @@ void MainFormTest::sessionCommitDecision() {
   bool wasAsked = false;
   const SessionCommitStep decided = DecideSessionCommit(modified, interaction, [&] {
     wasAsked = true;
-    return static_cast<TDocumentUi::TAnswer>(answer);
+    return static_cast<DocumentUi::Response>(answer);
   });
   QCOMPARE(static_cast<int>(decided), step);
   QCOMPARE(wasAsked, asked);

@@ -30,8 +30,8 @@ using testing::ReadBytes;
 using testing::ReadRest;
 using testing::ScriptedDocumentUi;
 using testing::WriteBytes;
-using TAnswer = TDocumentUi::TAnswer;
-using TButtons = TDocumentUi::TButtons;
+using Response = DocumentUi::Response;
+using Buttons = DocumentUi::Buttons;
 using Log = std::vector<std::string>;
 
 // The document as the save handler writes it: one section, one value.
@@ -269,20 +269,20 @@ TEST_F(DocManagerTest, TheSaveChangesQuestionIsAskedOnlyForChangesAndCancelStops
   const std::string untitledQuestion = "ask: Do you want to save changes you made to\rUntitled?";
   struct Case {
     bool modified;
-    std::optional<TAnswer> answer;
+    std::optional<Response> answer;
     Log dialogue;
     std::string outcome;
   } cases[] = {
       {false, std::nullopt, {}, "no error"},
-      {true, TAnswer::No, {untitledQuestion}, "no error"},
-      {true, TAnswer::Cancel, {untitledQuestion}, "abort"},
+      {true, Response::No, {untitledQuestion}, "no error"},
+      {true, Response::Cancel, {untitledQuestion}, "abort"},
       // Yes saves, which for an untitled document is the save dialog.
-      {true, TAnswer::Yes, {untitledQuestion, "save: "}, "abort"},
+      {true, Response::Yes, {untitledQuestion, "save: "}, "abort"},
   };
   for (const Case& c : cases) {
     document_.modified = c.modified;
-    if (c.answer) ui_.Answer(*c.answer, TButtons::YesNoCancel);
-    if (c.answer == TAnswer::Yes) ui_.CancelSave();
+    if (c.answer) ui_.Answer(*c.answer, Buttons::YesNoCancel);
+    if (c.answer == Response::Yes) ui_.CancelSave();
     EXPECT_EQ(ErrorOf([&] { manager_->QuerySaveModified(); }), c.outcome);
     EXPECT_EQ(ui_.TakeLog(), c.dialogue);
   }
@@ -291,7 +291,7 @@ TEST_F(DocManagerTest, TheSaveChangesQuestionIsAskedOnlyForChangesAndCancelStops
   document_.modified = false;
   OpenOwned(path);
   document_ = {"edited", "", true};
-  ui_.Answer(TAnswer::Yes, TButtons::YesNoCancel);
+  ui_.Answer(Response::Yes, Buttons::YesNoCancel);
   manager_->QuerySaveModified();
   EXPECT_EQ(ui_.TakeLog(), Log{"ask: Do you want to save changes you made to\r" + path + "?"});
   EXPECT_EQ(ReadBytes(path), FileText("edited"));
@@ -302,13 +302,13 @@ TEST_F(DocManagerTest, NewDocumentReleasesTheFileOnlyWhenTheUserAgrees) {
   OpenOwned(path);
   document_.modified = true;
 
-  ui_.Answer(TAnswer::Cancel, TButtons::YesNoCancel);
+  ui_.Answer(Response::Cancel, Buttons::YesNoCancel);
   EXPECT_EQ(ErrorOf([&] { manager_->NewDocument(); }), "abort");
   EXPECT_EQ(events_, Log{});
   EXPECT_EQ(manager_->FileName(), path);
   EXPECT_TRUE(IsHeld(path));
 
-  ui_.Answer(TAnswer::No, TButtons::YesNoCancel);
+  ui_.Answer(Response::No, Buttons::YesNoCancel);
   manager_->NewDocument();
   EXPECT_EQ(events_, (Log{"new", "after new"}));
   EXPECT_TRUE(manager_->IsUntitled());
@@ -324,7 +324,7 @@ TEST_F(DocManagerTest, ANewThatFailsLeavesTheDocumentItsNameAndItsFile) {
   document_ = {"edited", "", true};
 
   failNew_ = true;
-  ui_.Answer(TAnswer::No, TButtons::YesNoCancel);
+  ui_.Answer(Response::No, Buttons::YesNoCancel);
   EXPECT_EQ(ErrorOf([&] { manager_->NewDocument(); }), "no room");
   EXPECT_EQ(events_, Log{"new"});
   EXPECT_EQ(manager_->FileName(), path);
@@ -402,15 +402,15 @@ TEST_F(DocManagerTest, ReopeningTheChangedDocumentRevertsThroughTheHandleItHolds
   const Log dialogue = {"ask: Do you want to save changes you made to\r" + path + "?",
                         "ask: Do you want to revert to saved\r" + path + "?"};
 
-  ui_.Answer(TAnswer::No, TButtons::YesNoCancel);
-  ui_.Answer(TAnswer::Cancel, TButtons::OkCancel);
+  ui_.Answer(Response::No, Buttons::YesNoCancel);
+  ui_.Answer(Response::Cancel, Buttons::OkCancel);
   EXPECT_EQ(ErrorOf([&] { manager_->OpenFile(path); }), "abort");
   EXPECT_EQ(ui_.TakeLog(), dialogue);
   EXPECT_EQ(document_.text, "edited");
   EXPECT_EQ(events_, Log{});
 
-  ui_.Answer(TAnswer::No, TButtons::YesNoCancel);
-  ui_.Answer(TAnswer::Ok, TButtons::OkCancel);
+  ui_.Answer(Response::No, Buttons::YesNoCancel);
+  ui_.Answer(Response::Ok, Buttons::OkCancel);
   manager_->OpenFile(path);
   EXPECT_EQ(ui_.TakeLog(), dialogue);
   EXPECT_EQ(document_.text, "saved");
@@ -430,13 +430,13 @@ TEST_F(DocManagerTest, AFileAnotherHoldsOpensAsACopyOnlyWhenTheUserAgrees) {
   const std::string question =
       "ask: " + path + " is being used by Ann Smith. Do you want to make a copy?";
 
-  ui_.Answer(TAnswer::Cancel, TButtons::OkCancel);
+  ui_.Answer(Response::Cancel, Buttons::OkCancel);
   EXPECT_EQ(ErrorOf([&] { manager_->OpenFile(path); }), "abort");
   EXPECT_EQ(ui_.TakeLog(), Log{question});
   EXPECT_EQ(manager_->FileName(), mine);
   EXPECT_TRUE(IsHeld(mine));
 
-  ui_.Answer(TAnswer::Ok, TButtons::OkCancel);
+  ui_.Answer(Response::Ok, Buttons::OkCancel);
   manager_->OpenFile(path);
   EXPECT_EQ(ui_.TakeLog(), Log{question});
   EXPECT_EQ(document_.text, "shared");

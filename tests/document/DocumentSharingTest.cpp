@@ -35,8 +35,8 @@ using testing::ReadBytes;
 using testing::ReadRest;
 using testing::ScriptedDocumentUi;
 using testing::WriteBytes;
-using TAnswer = TDocumentUi::TAnswer;
-using TButtons = TDocumentUi::TButtons;
+using Response = DocumentUi::Response;
+using Buttons = DocumentUi::Buttons;
 using Log = std::vector<std::string>;
 
 // The holder process, spoken to line by line through its standard input
@@ -169,7 +169,7 @@ TEST_F(DocumentSharingTest, ASecondInstanceWorksOnACopyThatNamesTheFirstUser) {
     EXPECT_EQ(holderName, *otherUser_);
   }
 
-  ui_.Answer(TAnswer::Ok, TButtons::OkCancel);
+  ui_.Answer(Response::Ok, Buttons::OkCancel);
   manager_.OpenFile(path_);
   EXPECT_EQ(ui_.TakeLog(), Log{"ask: " + path_ + " is being used by " + holderName +
                                ". Do you want to make a copy?"});

@@ -28,22 +28,22 @@ namespace {
 
 using testing::ReadBytes;
 using testing::WriteBytes;
-using TAnswer = TExportUi::TAnswer;
-using TButtons = TExportUi::TButtons;
-using TMessageKind = TExportUi::TMessageKind;
+using Response = ExportUi::Response;
+using Buttons = ExportUi::Buttons;
+using MessageKind = ExportUi::MessageKind;
 
 constexpr const char* kExportFilter =
     "Ozmira Standard file (*.ozs)|*.ozs|Text files (*.txt)|*.txt|All Files (*.*)|*.*|";
 constexpr const char* kImportFilter = "Ozmira Standard file (*.ozs)|*.ozs|All Files (*.*)|*.*|";
 
 // Answers from a script and writes down every dialog and question.
-class ScriptedExportUi : public TExportUi {
+class ScriptedExportUi : public ExportUi {
  public:
   // The next file dialog of either kind answers the name, or is cancelled.
   void Choose(std::optional<std::string> fileName) { choices_.push_back(std::move(fileName)); }
-  void Answer(TAnswer answer) { answers_.push_back(answer); }
+  void Answer(Response answer) { answers_.push_back(answer); }
 
-  std::vector<TFileDialog> dialogs;
+  std::vector<FileDialog> dialogs;
   std::vector<std::string> kinds;  // "export" or "import", per dialog
   std::vector<std::string> questions;
   // Per export dialog answered with a name: the file its overwrite
@@ -52,27 +52,27 @@ class ScriptedExportUi : public TExportUi {
 
   bool ScriptUsedUp() const { return choices_.empty() && answers_.empty(); }
 
-  TAnswer Ask(const std::string& message, TMessageKind kind, TButtons buttons) override {
+  Response Ask(const std::string& message, MessageKind kind, Buttons buttons) override {
     questions.push_back(message);
-    EXPECT_EQ(kind, TMessageKind::Warning);
-    EXPECT_EQ(buttons, TButtons::OkCancel);
+    EXPECT_EQ(kind, MessageKind::Warning);
+    EXPECT_EQ(buttons, Buttons::OkCancel);
     if (answers_.empty()) {
       ADD_FAILURE() << "unexpected question: " << message;
-      return TAnswer::Cancel;
+      return Response::Cancel;
     }
-    TAnswer answer = answers_.front();
+    Response answer = answers_.front();
     answers_.pop_front();
     return answer;
   }
-  std::optional<std::string> ChooseExportFile(const TFileDialog& dialog) override {
+  std::optional<std::string> ChooseExportFile(const FileDialog& dialog) override {
     return Next("export", dialog);
   }
-  std::optional<std::string> ChooseImportFile(const TFileDialog& dialog) override {
+  std::optional<std::string> ChooseImportFile(const FileDialog& dialog) override {
     return Next("import", dialog);
   }
 
  private:
-  std::optional<std::string> Next(const char* kind, const TFileDialog& dialog) {
+  std::optional<std::string> Next(const char* kind, const FileDialog& dialog) {
     dialogs.push_back(dialog);
     kinds.push_back(kind);
     if (choices_.empty()) {
@@ -86,7 +86,7 @@ class ScriptedExportUi : public TExportUi {
   }
 
   std::deque<std::optional<std::string>> choices_;
-  std::deque<TAnswer> answers_;
+  std::deque<Response> answers_;
 };
 
 class ExportDispatcherTest : public testing::DocumentFolderTest {
@@ -139,12 +139,12 @@ TEST_F(ExportDispatcherTest, TheDialogsOfferTheirTypesAndStartFromTheLastName) {
   Export(PathOf("third.txt"));
   ASSERT_EQ(ui_.dialogs.size(), 3u);
   EXPECT_EQ(ui_.kinds, (std::vector<std::string>{"export", "import", "export"}));
-  const TExportUi::TFileDialog& exportDialog = ui_.dialogs[0];
+  const ExportUi::FileDialog& exportDialog = ui_.dialogs[0];
   EXPECT_EQ(exportDialog.title, "Export To");
   EXPECT_EQ(exportDialog.filter, kExportFilter);
   EXPECT_EQ(exportDialog.defaultExt, "txt");
   EXPECT_EQ(exportDialog.fileName, "");
-  const TExportUi::TFileDialog& importDialog = ui_.dialogs[1];
+  const ExportUi::FileDialog& importDialog = ui_.dialogs[1];
   EXPECT_EQ(importDialog.title, "Import From");
   EXPECT_EQ(importDialog.filter, kImportFilter);
   EXPECT_EQ(importDialog.defaultExt, "txt");
@@ -195,7 +195,7 @@ TEST_F(ExportDispatcherTest, AStandardEditionExportKeepsWhatTheDocumentDoesNotWr
              "[Other]\r\nKey=value\r\n\r\n");
   document_.Customer().SetCity("Springfield");
   ASSERT_TRUE(document_.Modified());
-  ui_.Answer(TAnswer::Ok);
+  ui_.Answer(Response::Ok);
   Export(name);
   EXPECT_EQ(ui_.writtenNames, std::vector<std::string>{name});
 
@@ -218,14 +218,14 @@ TEST_F(ExportDispatcherTest, AStandardEditionExportKeepsWhatTheDocumentDoesNotWr
 
 TEST_F(ExportDispatcherTest, CancellingTheQuestionWritesNothingButRemembersTheName) {
   const std::string name = PathOf("loan.OZS");
-  ui_.Answer(TAnswer::Cancel);
+  ui_.Answer(Response::Cancel);
   Export(name);
   EXPECT_EQ(ui_.questions.size(), 1u);
   EXPECT_TRUE(FolderEntries().empty());
   EXPECT_EQ(Stored(), name);
 
   WriteBytes(name, "old");
-  ui_.Answer(TAnswer::Cancel);
+  ui_.Answer(Response::Cancel);
   Export(name);
   EXPECT_EQ(ReadBytes(name), "old");
 }
@@ -280,7 +280,7 @@ TEST_F(ExportDispatcherTest, AStandardEditionExportThatFailsLeavesTheDocumentMod
   // Far beyond the limit below, which the settings store stays within.
   document_.Customer().SetAddress(std::string(100000, 'x'));
   ASSERT_TRUE(document_.Modified());
-  ui_.Answer(TAnswer::Ok);
+  ui_.Answer(Response::Ok);
   std::string error;
   {
     testing::FileSizeLimit limit(32768);
@@ -293,7 +293,7 @@ TEST_F(ExportDispatcherTest, AStandardEditionExportThatFailsLeavesTheDocumentMod
 
   // What is no document there is replaced, not merged into the export.
   WriteBytes(name, "root:x:0:0:root:/root:/bin/sh\n[Other]\r\nKey=value\r\n");
-  ui_.Answer(TAnswer::Ok);
+  ui_.Answer(Response::Ok);
   Export(name);
   EXPECT_FALSE(document_.Modified());
   EXPECT_EQ(ReadBytes(name).find("[Other]"), std::string::npos);
@@ -302,7 +302,7 @@ TEST_F(ExportDispatcherTest, AStandardEditionExportThatFailsLeavesTheDocumentMod
 TEST_F(ExportDispatcherTest, ExportAndImportRefuseWhatIsNoRegularFileOrNoDocument) {
   const std::string pipe = PathOf("pipe.ozs");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-  ui_.Answer(TAnswer::Ok);
+  ui_.Answer(Response::Ok);
   EXPECT_EQ(testing::ErrorOf([&] { Export(pipe); }),
             "Cannot write the file \"" + pipe + "\": it is a named pipe, not a regular file");
   ASSERT_EQ(::mkfifo(PathOf("pipe.txt").c_str(), 0644), 0);

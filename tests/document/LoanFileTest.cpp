@@ -238,7 +238,7 @@ void ExpectSameLoan(const TLoanDocument& a, const TLoanDocument& b) {
   EXPECT_EQ(a.WhatToCalc(), b.WhatToCalc());
   EXPECT_EQ(a.AmortizedIn(), b.AmortizedIn());
   for (int i = 0; i < TPersonalInformation::kFieldCount; ++i) {
-    const auto field = static_cast<TPersonalInformation::TField>(i);
+    const auto field = static_cast<TPersonalInformation::InfoField>(i);
     EXPECT_EQ(a.Customer().Field(field), b.Customer().Field(field))
         << TPersonalInformation::Key(field);
   }

@@ -20,13 +20,13 @@
 
 namespace ozmira::testing {
 
-class ScriptedDocumentUi : public TDocumentUi {
+class ScriptedDocumentUi : public DocumentUi {
  public:
-  void Answer(TAnswer answer, TButtons expectedButtons) {
+  void Answer(Response answer, Buttons expectedButtons) {
     answers_.push_back({answer, expectedButtons});
   }
   void ChooseToOpen(std::string fileName, bool extensionDiffers = false) {
-    openChoices_.push_back(TOpenChoice{std::move(fileName), extensionDiffers});
+    openChoices_.push_back(OpenChoice{std::move(fileName), extensionDiffers});
   }
   void ChooseToSave(std::string fileName) { saveChoices_.push_back(std::move(fileName)); }
   // The next dialog of either kind is cancelled.
@@ -39,12 +39,12 @@ class ScriptedDocumentUi : public TDocumentUi {
     return answers_.empty() && openChoices_.empty() && saveChoices_.empty();
   }
 
-  TAnswer Ask(const std::string& message, TMessageKind kind, TButtons buttons) override {
+  Response Ask(const std::string& message, MessageKind kind, Buttons buttons) override {
     log_.push_back("ask: " + message);
-    EXPECT_EQ(kind, TMessageKind::Confirmation) << message;
+    EXPECT_EQ(kind, MessageKind::Confirmation) << message;
     if (answers_.empty()) {
       ADD_FAILURE() << "unexpected question: " << message;
-      return TAnswer::Cancel;
+      return Response::Cancel;
     }
     const auto [answer, expectedButtons] = answers_.front();
     answers_.pop_front();
@@ -52,8 +52,8 @@ class ScriptedDocumentUi : public TDocumentUi {
     return answer;
   }
 
-  std::optional<TOpenChoice> ChooseOpenFile(const std::string& preset,
-                                            const std::string& defaultExt) override {
+  std::optional<OpenChoice> ChooseOpenFile(const std::string& preset,
+                                           const std::string& defaultExt) override {
     log_.push_back("open: " + preset);
     EXPECT_EQ(defaultExt, "ozp");
     if (openChoices_.empty()) {
@@ -84,11 +84,11 @@ class ScriptedDocumentUi : public TDocumentUi {
 
  private:
   struct Reply {
-    TAnswer answer;
-    TButtons buttons;
+    Response answer;
+    Buttons buttons;
   };
   std::deque<Reply> answers_;
-  std::deque<std::optional<TOpenChoice>> openChoices_;
+  std::deque<std::optional<OpenChoice>> openChoices_;
   std::deque<std::optional<std::string>> saveChoices_;
   std::vector<std::string> log_;
 };

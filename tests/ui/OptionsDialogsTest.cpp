@@ -77,7 +77,8 @@ class RecordedChanges {
       const std::vector<std::string> now = Fields();
       for (int field = 0; field < TPersonalInformation::kFieldCount; ++field) {
         if (now[field] != seen_[field])
-          changed_ << TPersonalInformation::Key(static_cast<TPersonalInformation::TField>(field));
+          changed_ << TPersonalInformation::Key(
+              static_cast<TPersonalInformation::InfoField>(field));
       }
       seen_ = now;
     });
@@ -92,7 +93,7 @@ class RecordedChanges {
   std::vector<std::string> Fields() const {
     std::vector<std::string> fields;
     for (int field = 0; field < TPersonalInformation::kFieldCount; ++field)
-      fields.push_back(record_.Field(static_cast<TPersonalInformation::TField>(field)));
+      fields.push_back(record_.Field(static_cast<TPersonalInformation::InfoField>(field)));
     return fields;
   }
 
