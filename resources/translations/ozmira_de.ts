@@ -1397,7 +1397,7 @@
     </message>
 </context>
 <context>
-    <name>ozmira::TDateEdit</name>
+    <name>ozmira::DateEdit</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
         <translation>„%1“ ist kein gültiges Datum</translation>

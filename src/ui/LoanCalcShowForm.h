@@ -50,7 +50,7 @@ class QToolButton;
 namespace ozmira {
 
 class TActionListEx;
-class TDateEdit;
+class DateEdit;
 class TLoanCalculator;
 class TPmtScheduleForm;
 class TResultField;
@@ -272,10 +272,10 @@ class TLoanCalcShowForm : public TKSCustForm {
   // ---- Controls ---------------------------------------------------------------------
 
   QComboBox* edMethod = nullptr;
-  TDateEdit* edCtrDate = nullptr;
+  DateEdit* edCtrDate = nullptr;
   QComboBox* edPaymentFrequency = nullptr;
   QComboBox* edCompoundPeriod = nullptr;
-  TDateEdit* edDateOf1stPmt = nullptr;
+  DateEdit* edDateOf1stPmt = nullptr;
   QComboBox* edIRType = nullptr;
   QLineEdit* edLoanAmt = nullptr;
   QLineEdit* edInterestRate = nullptr;
@@ -305,7 +305,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   QGroupBox* cbBalloon = nullptr;
   QSlider* tbBalloon = nullptr;
   QLineEdit* edBalloonPos = nullptr;
-  TDateEdit* edBalloonDate = nullptr;
+  DateEdit* edBalloonDate = nullptr;
   QLineEdit* edBalloonPmt = nullptr;
   QLabel* lbBalloonPos = nullptr;
   QLabel* lbBalloonDate = nullptr;
@@ -313,7 +313,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   QLabel* imBalloon = nullptr;
 
   QGroupBox* cbMortgage = nullptr;
-  TDateEdit* edMortgageDate = nullptr;
+  DateEdit* edMortgageDate = nullptr;
   QLineEdit* edMortgageInterest = nullptr;
   QLabel* lbMortgageDate = nullptr;
   QLabel* lbMortgageInterest = nullptr;

@@ -67,8 +67,8 @@ QLineEdit* NewReadOnlyEdit(QWidget* parent, const char* name) {
   return edit;
 }
 
-TDateEdit* NewDateEdit(QWidget* parent, const char* name) {
-  auto* edit = new TDateEdit(parent);
+DateEdit* NewDateEdit(QWidget* parent, const char* name) {
+  auto* edit = new DateEdit(parent);
   edit->setObjectName(QLatin1String(name));
   edit->setCalendarPopup(true);
   return edit;

@@ -21,7 +21,7 @@ class QWidget;
 
 namespace ozmira {
 
-class TDateEdit;
+class DateEdit;
 
 // Day numbers (whole days since 30 December 1899) and Qt's dates.
 QDate ToQDate(TDateTime date);
@@ -38,7 +38,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int typedLength = 0);
 QLineEdit* NewReadOnlyEdit(QWidget* parent, const char* name);
 // A date picker with a drop-down calendar in the regional short date
 // pattern (four-digit years).
-TDateEdit* NewDateEdit(QWidget* parent, const char* name);
+DateEdit* NewDateEdit(QWidget* parent, const char* name);
 QComboBox* NewList(QWidget* parent, const char* name);
 // A right-aligned label; with a buddy its "&" letter focuses that control.
 QLabel* NewLabel(QWidget* parent, const char* name, QWidget* buddy = nullptr);

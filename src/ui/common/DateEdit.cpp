@@ -16,7 +16,7 @@ const QDate kFirstDate(100, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 }  // namespace
 
-TDateEdit::TDateEdit(QWidget* parent) : QDateEdit(parent) {
+DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {
   setDateRange(kFirstDate, kLastDate);
   setDisplayFormat(QString::fromStdString(ShortDateFormat()));
   // Qt's editor follows the cursor from section to section and, whenever it
@@ -31,7 +31,7 @@ TDateEdit::TDateEdit(QWidget* parent) : QDateEdit(parent) {
   lineEdit()->installEventFilter(this);
 }
 
-bool TDateEdit::eventFilter(QObject* watched, QEvent* event) {
+bool DateEdit::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
     // A click that selects nothing puts the cursor somewhere in the date;
     // the next typed character starts a new date over the whole text, as
@@ -41,7 +41,7 @@ bool TDateEdit::eventFilter(QObject* watched, QEvent* event) {
   return QDateEdit::eventFilter(watched, event);
 }
 
-TDateEdit::TextState TDateEdit::Read(const QString& text, const QString& pattern, QDate* date) {
+DateEdit::TextState DateEdit::Read(const QString& text, const QString& pattern, QDate* date) {
   int values[3] = {0, 0, 0};  // day, month, year
   qsizetype at = 0;
   for (qsizetype i = 0; i < pattern.size();) {
@@ -80,7 +80,7 @@ TDateEdit::TextState TDateEdit::Read(const QString& text, const QString& pattern
   return TextState::Complete;
 }
 
-QValidator::State TDateEdit::validate(QString& text, int& /*pos*/) const {
+QValidator::State DateEdit::validate(QString& text, int& /*pos*/) const {
   switch (Read(text, displayFormat())) {
     case TextState::Complete:
       return QValidator::Acceptable;
@@ -93,18 +93,18 @@ QValidator::State TDateEdit::validate(QString& text, int& /*pos*/) const {
   return QValidator::Invalid;
 }
 
-void TDateEdit::fixup(QString& /*text*/) const {
+void DateEdit::fixup(QString& /*text*/) const {
   // Nothing is guessed: a text that is no date is refused, never turned
   // into another date.
 }
 
-QDateTime TDateEdit::dateTimeFromText(const QString& text) const {
+QDateTime DateEdit::dateTimeFromText(const QString& text) const {
   QDate date;
   if (Read(text, displayFormat(), &date) != TextState::Complete) return dateTime();
   return QDateTime(date, time());
 }
 
-void TDateEdit::keyPressEvent(QKeyEvent* event) {
+void DateEdit::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
   // Only the first key after a click replaces the date; any key (an arrow
   // that moves the cursor, say) turns it back into editing in place.
@@ -124,17 +124,17 @@ void TDateEdit::keyPressEvent(QKeyEvent* event) {
   QDateEdit::keyPressEvent(event);
 }
 
-void TDateEdit::focusOutEvent(QFocusEvent* event) {
+void DateEdit::focusOutEvent(QFocusEvent* event) {
   replaceOnTyping_ = false;
   AcceptTypedText();
   QDateEdit::focusOutEvent(event);
 }
 
-bool TDateEdit::focusNextPrevChild(bool next) {
+bool DateEdit::focusNextPrevChild(bool next) {
   return QWidget::focusNextPrevChild(next);
 }
 
-bool TDateEdit::AcceptTypedText() {
+bool DateEdit::AcceptTypedText() {
   const QString typed = lineEdit()->text();
   if (Read(typed, displayFormat()) == TextState::Complete) return true;
   // Shown before the message, so that the box does not stand over a text

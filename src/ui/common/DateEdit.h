@@ -18,11 +18,11 @@
 
 namespace ozmira {
 
-class TDateEdit : public QDateEdit {
+class DateEdit : public QDateEdit {
   Q_OBJECT
 
  public:
-  explicit TDateEdit(QWidget* parent = nullptr);
+  explicit DateEdit(QWidget* parent = nullptr);
 
   // How a text reads in a pattern (d, dd, M, MM, yyyy; other characters
   // literal; a day or month of one or two digits, a year of four).
