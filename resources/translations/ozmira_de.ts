@@ -2232,7 +2232,7 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
 </context>
 <context>
-    <name>ozmira::TPmtScheduleModel</name>
+    <name>ozmira::PmtScheduleModel</name>
     <message>
         <source>Row #</source>
         <translation>Nr.</translation>

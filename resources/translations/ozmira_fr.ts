@@ -2232,7 +2232,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
 </context>
 <context>
-    <name>ozmira::TPmtScheduleModel</name>
+    <name>ozmira::PmtScheduleModel</name>
     <message>
         <source>Row #</source>
         <translation>N°</translation>

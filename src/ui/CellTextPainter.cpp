@@ -46,7 +46,7 @@ constexpr float kUnmeasured = std::numeric_limits<float>::quiet_NaN();
 
 // The glyphs, advances and kerning of one font on one kind of device,
 // measured when first needed.
-class TCellTextPainter::Face {
+class CellTextPainter::Face {
  public:
   Face(const QFont& font, const QPaintDevice* device)
       : font_(font),
@@ -148,10 +148,10 @@ class TCellTextPainter::Face {
   std::array<std::unique_ptr<KerningRow>, kSlotCount> kerning_{};
 };
 
-TCellTextPainter::TCellTextPainter() = default;
-TCellTextPainter::~TCellTextPainter() = default;
+CellTextPainter::CellTextPainter() = default;
+CellTextPainter::~CellTextPainter() = default;
 
-TCellTextPainter::Face& TCellTextPainter::FaceFor(const QPainter& painter) {
+CellTextPainter::Face& CellTextPainter::FaceFor(const QPainter& painter) {
   const QFont& font = painter.font();
   const QPaintDevice* device = painter.device();
   for (std::size_t i = 0; i < faces_.size(); ++i) {
@@ -169,8 +169,8 @@ TCellTextPainter::Face& TCellTextPainter::FaceFor(const QPainter& painter) {
   return *faces_.front();
 }
 
-void TCellTextPainter::DrawRightAligned(QPainter* painter, const QRect& cell, int rightInset,
-                                        int topInset, const QString& text) {
+void CellTextPainter::DrawRightAligned(QPainter* painter, const QRect& cell, int rightInset,
+                                       int topInset, const QString& text) {
   if (text.isEmpty()) return;
   const QRect box = cell.adjusted(0, topInset, -rightInset, 0);
 
@@ -209,8 +209,8 @@ void TCellTextPainter::DrawRightAligned(QPainter* painter, const QRect& cell, in
   painter->restore();
 }
 
-void TCellTextPainter::DrawRightAlignedCentred(QPainter* painter, const QRect& box,
-                                               const QString& text) {
+void CellTextPainter::DrawRightAlignedCentred(QPainter* painter, const QRect& box,
+                                              const QString& text) {
   if (text.isEmpty()) return;
 
   if (painter->layoutDirection() != Qt::RightToLeft) {

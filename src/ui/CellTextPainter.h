@@ -27,12 +27,12 @@ class QPainter;
 
 namespace ozmira {
 
-class TCellTextPainter {
+class CellTextPainter {
  public:
-  TCellTextPainter();
-  ~TCellTextPainter();
-  TCellTextPainter(const TCellTextPainter&) = delete;
-  TCellTextPainter& operator=(const TCellTextPainter&) = delete;
+  CellTextPainter();
+  ~CellTextPainter();
+  CellTextPainter(const CellTextPainter&) = delete;
+  CellTextPainter& operator=(const CellTextPainter&) = delete;
 
   // Draws text in the painter's font and pen, right-aligned with its right
   // edge rightInset pixels inside the cell's right border and its top

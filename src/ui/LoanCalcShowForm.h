@@ -53,7 +53,7 @@ class TActionListEx;
 class DateEdit;
 class TLoanCalculator;
 class TPmtScheduleForm;
-class TResultField;
+class ResultField;
 
 class TLoanCalcShowForm : public TKSCustForm {
   Q_OBJECT
@@ -186,7 +186,7 @@ class TLoanCalcShowForm : public TKSCustForm {
   // One row of the output group: a label and its sunken read-only field.
   struct OutputField {
     QLabel* label = nullptr;
-    TResultField* value = nullptr;
+    ResultField* value = nullptr;
   };
 
   void CreateActions();

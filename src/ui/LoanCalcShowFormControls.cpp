@@ -455,9 +455,9 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
   grid->setContentsMargins(8, 2, 8, 4);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(1);
-  const auto cellText = std::make_shared<TCellTextPainter>();
+  const auto cellText = std::make_shared<CellTextPainter>();
   auto place = [&](OutputField& field, const char* label, const char* value, int row, int column) {
-    field.value = new TResultField(group, cellText);
+    field.value = new ResultField(group, cellText);
     field.value->setObjectName(QLatin1String(value));
     SetTextColor(field.value, QPalette::WindowText, kOutputText);
     field.label = NewLabel(group, label);

@@ -20,8 +20,8 @@ constexpr int kDesignHeight = 322;
 TPmtScheduleForm::TPmtScheduleForm(QWidget* owner, TLoanSet* loan)
     : TKSCustForm(owner),
       owner_(owner),
-      model_(new TPmtScheduleModel(this)),
-      grid_(new TScheduleGrid(model_)),
+      model_(new PmtScheduleModel(this)),
+      grid_(new ScheduleGrid(model_)),
       loanSrc_(std::make_unique<TLoanSource>()) {
   setWindowTitle(tr("Payment Schedule"));
   // Its first place is below the calculator, whose fields it must not hide;

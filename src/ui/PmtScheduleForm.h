@@ -19,8 +19,8 @@ namespace ozmira {
 
 class TLoanSet;
 class TLoanSource;
-class TPmtScheduleModel;
-class TScheduleGrid;
+class PmtScheduleModel;
+class ScheduleGrid;
 
 class TPmtScheduleForm : public TKSCustForm {
   Q_OBJECT
@@ -38,8 +38,8 @@ class TPmtScheduleForm : public TKSCustForm {
   // Points the loan source at the loan; the grid follows at once.
   void SetLoan(TLoanSet* loan);
 
-  TScheduleGrid* Grid() const { return grid_; }
-  TPmtScheduleModel* Model() const { return model_; }
+  ScheduleGrid* Grid() const { return grid_; }
+  PmtScheduleModel* Model() const { return model_; }
 
  signals:
   // Shown or hidden (also by the close box), so the owner's View Schedule
@@ -58,8 +58,8 @@ class TPmtScheduleForm : public TKSCustForm {
   void ShowContextMenu(const QPoint& at);
 
   QWidget* owner_;
-  TPmtScheduleModel* model_;
-  TScheduleGrid* grid_;
+  PmtScheduleModel* model_;
+  ScheduleGrid* grid_;
   std::unique_ptr<TLoanSource> loanSrc_;
 };
 

@@ -14,30 +14,30 @@ QString MoneyText(Money value) {
   return QString::fromStdString(FormatMoneyOrBlank(value));
 }
 
-TPmtScheduleModel::Cell MoneyCell(Money value) {
+PmtScheduleModel::Cell MoneyCell(Money value) {
   return {MoneyText(value), value < Money(), false};
 }
 }  // namespace
 
-TPmtScheduleModel::TPmtScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
+PmtScheduleModel::PmtScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-const TLoanGenerator* TPmtScheduleModel::Generator() const {
+const TLoanGenerator* PmtScheduleModel::Generator() const {
   return dynamic_cast<const TLoanGenerator*>(loan_);
 }
 
-void TPmtScheduleModel::SetLoan(TLoanSet* loan) {
+void PmtScheduleModel::SetLoan(TLoanSet* loan) {
   loan_ = loan;
   LoanChanged();
 }
 
-int TPmtScheduleModel::WantedRows() const {
+int PmtScheduleModel::WantedRows() const {
   const TLoanGenerator* loan = Generator();
   const int payments = loan != nullptr ? loan->NoPmts() : 0;
   // Always one data row, empty when there are no payments.
   return payments > 0 ? payments : 1;
 }
 
-void TPmtScheduleModel::LoanChanged() {
+void PmtScheduleModel::LoanChanged() {
   // Rows are inserted or removed rather than the model reset, so that the
   // selection and the scroll position survive an edit of the loan.
   const int wanted = WantedRows();
@@ -57,14 +57,14 @@ void TPmtScheduleModel::LoanChanged() {
   emit TotalsChanged();
 }
 
-int TPmtScheduleModel::BalloonPayment() const {
+int PmtScheduleModel::BalloonPayment() const {
   const TLoanGenerator* loan = Generator();
   if (loan == nullptr || !loan->Balloon()) return 0;
   const int position = loan->BalloonPos();
   return position >= 1 && position <= loan->NoPmts() ? position : 0;
 }
 
-QString TPmtScheduleModel::HeaderText(int column) const {
+QString PmtScheduleModel::HeaderText(int column) const {
   switch (column) {
     case 0:
       return tr("Row #");
@@ -84,7 +84,7 @@ QString TPmtScheduleModel::HeaderText(int column) const {
   return {};
 }
 
-TPmtScheduleModel::Cell TPmtScheduleModel::CellAt(int gridRow, int column) const {
+PmtScheduleModel::Cell PmtScheduleModel::CellAt(int gridRow, int column) const {
   if (gridRow < kTotalsRow) {
     // The header halves: before and after the first blank.
     const QString header = HeaderText(column).trimmed();
@@ -106,8 +106,8 @@ TPmtScheduleModel::Cell TPmtScheduleModel::CellAt(int gridRow, int column) const
   }
 }
 
-TPmtScheduleModel::Cell TPmtScheduleModel::PaymentCell(const TLoanGenerator& loan, int payment,
-                                                       int column) const {
+PmtScheduleModel::Cell PmtScheduleModel::PaymentCell(const TLoanGenerator& loan, int payment,
+                                                     int column) const {
   if (column == 0) return {QString::number(payment)};
   const THistoryRow* row = loan.PaymentRow(payment);
   if (row == nullptr) throw Exception("no such payment row");
@@ -129,8 +129,7 @@ TPmtScheduleModel::Cell TPmtScheduleModel::PaymentCell(const TLoanGenerator& loa
   return {};
 }
 
-TPmtScheduleModel::Cell TPmtScheduleModel::TotalsCell(const TLoanGenerator& loan,
-                                                      int column) const {
+PmtScheduleModel::Cell PmtScheduleModel::TotalsCell(const TLoanGenerator& loan, int column) const {
   switch (column) {
     case 0:
       return {QString::number(loan.NoPmts())};
@@ -146,15 +145,15 @@ TPmtScheduleModel::Cell TPmtScheduleModel::TotalsCell(const TLoanGenerator& loan
   return {};
 }
 
-int TPmtScheduleModel::rowCount(const QModelIndex& parent) const {
+int PmtScheduleModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
 }
 
-int TPmtScheduleModel::columnCount(const QModelIndex& parent) const {
+int PmtScheduleModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kColumnCount;
 }
 
-QVariant TPmtScheduleModel::data(const QModelIndex& index, int role) const {
+QVariant PmtScheduleModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int gridRow = index.row() + kFixedRows;
   switch (role) {
@@ -166,7 +165,7 @@ QVariant TPmtScheduleModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-QVariant TPmtScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant PmtScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }

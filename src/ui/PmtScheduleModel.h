@@ -29,7 +29,7 @@ namespace ozmira {
 class TLoanGenerator;
 class TLoanSet;
 
-class TPmtScheduleModel : public QAbstractTableModel {
+class PmtScheduleModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
@@ -47,7 +47,7 @@ class TPmtScheduleModel : public QAbstractTableModel {
     bool undefined = false;
   };
 
-  explicit TPmtScheduleModel(QObject* parent = nullptr);
+  explicit PmtScheduleModel(QObject* parent = nullptr);
 
   // The loan shown (nullptr: none). Not owned; the window's loan source
   // keeps it current and calls LoanChanged.

@@ -7,27 +7,27 @@
 
 namespace ozmira {
 
-TResultField::TResultField(QWidget* parent, std::shared_ptr<TCellTextPainter> cellText)
+ResultField::ResultField(QWidget* parent, std::shared_ptr<CellTextPainter> cellText)
     : QFrame(parent), cellText_(std::move(cellText)) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void TResultField::SetText(const QString& text) {
+void ResultField::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   update();
 }
 
-QSize TResultField::sizeHint() const {
+QSize ResultField::sizeHint() const {
   const QFontMetrics metrics = fontMetrics();
   return {metrics.horizontalAdvance(QStringLiteral("($9,999,999.99)")) + 2 * kPadding +
               2 * frameWidth(),
           metrics.height() + 2 + 2 * frameWidth()};
 }
 
-void TResultField::paintEvent(QPaintEvent*) {
+void ResultField::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   drawFrame(&painter);

@@ -11,16 +11,16 @@
 
 namespace ozmira {
 
-class TCellTextPainter;
+class CellTextPainter;
 
-class TResultField : public QFrame {
+class ResultField : public QFrame {
   Q_OBJECT
   Q_PROPERTY(QString text READ Text)
 
  public:
   // The fields of a window share one cell text painter: they draw in one
   // font, measured once.
-  TResultField(QWidget* parent, std::shared_ptr<TCellTextPainter> cellText);
+  ResultField(QWidget* parent, std::shared_ptr<CellTextPainter> cellText);
 
   const QString& Text() const { return text_; }
   void SetText(const QString& text);
@@ -36,7 +36,7 @@ class TResultField : public QFrame {
  private:
   static constexpr int kPadding = 3;
   QString text_;
-  std::shared_ptr<TCellTextPainter> cellText_;
+  std::shared_ptr<CellTextPainter> cellText_;
 };
 
 }  // namespace ozmira

@@ -9,11 +9,11 @@ namespace ozmira {
 
 namespace {
 
-QStringList RowCells(const TPmtScheduleModel& model, const ScheduleSelection& selection, int row) {
+QStringList RowCells(const PmtScheduleModel& model, const ScheduleSelection& selection, int row) {
   QStringList cells;
   for (int column = selection.firstColumn; column <= selection.lastColumn; ++column) {
     cells << (row < 0 ? model.HeaderText(column)
-                      : model.CellAt(row + TPmtScheduleModel::kFixedRows, column).text);
+                      : model.CellAt(row + PmtScheduleModel::kFixedRows, column).text);
   }
   return cells;
 }
@@ -28,7 +28,7 @@ QString PlainCell(QString text) {
 
 }  // namespace
 
-QString ScheduleSelectionText(const TPmtScheduleModel& model, const ScheduleSelection& selection) {
+QString ScheduleSelectionText(const PmtScheduleModel& model, const ScheduleSelection& selection) {
   QString text;
   QList<int> rows{-1};  // the titles first
   rows += selection.rows;
@@ -40,7 +40,7 @@ QString ScheduleSelectionText(const TPmtScheduleModel& model, const ScheduleSele
   return text;
 }
 
-QString ScheduleSelectionHtml(const TPmtScheduleModel& model, const ScheduleSelection& selection) {
+QString ScheduleSelectionHtml(const PmtScheduleModel& model, const ScheduleSelection& selection) {
   QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>");
   for (const QString& title : RowCells(model, selection, -1))
     html += QStringLiteral("<th>") + title.toHtmlEscaped() + QStringLiteral("</th>");
@@ -55,7 +55,7 @@ QString ScheduleSelectionHtml(const TPmtScheduleModel& model, const ScheduleSele
   return html + QStringLiteral("</table>\n");
 }
 
-QMimeData* ScheduleSelectionMimeData(const TPmtScheduleModel& model,
+QMimeData* ScheduleSelectionMimeData(const PmtScheduleModel& model,
                                      const ScheduleSelection& selection) {
   auto* data = new QMimeData;
   data->setText(ScheduleSelectionText(model, selection));

@@ -12,7 +12,7 @@ class QMimeData;
 
 namespace ozmira {
 
-class TPmtScheduleModel;
+class PmtScheduleModel;
 
 struct ScheduleSelection {
   // Model rows (payment number - 1), in the order they are listed.
@@ -21,10 +21,10 @@ struct ScheduleSelection {
   int lastColumn = 0;
 };
 
-QString ScheduleSelectionText(const TPmtScheduleModel& model, const ScheduleSelection& selection);
-QString ScheduleSelectionHtml(const TPmtScheduleModel& model, const ScheduleSelection& selection);
+QString ScheduleSelectionText(const PmtScheduleModel& model, const ScheduleSelection& selection);
+QString ScheduleSelectionHtml(const PmtScheduleModel& model, const ScheduleSelection& selection);
 // Both, for the clipboard; the caller owns it (until the clipboard does).
-QMimeData* ScheduleSelectionMimeData(const TPmtScheduleModel& model,
+QMimeData* ScheduleSelectionMimeData(const PmtScheduleModel& model,
                                      const ScheduleSelection& selection);
 
 }  // namespace ozmira

@@ -24,20 +24,20 @@ constexpr int kTopInset = 2;
 constexpr int kDesignRowHeight = 17;
 
 int DesignWidth() {
-  return std::accumulate(std::begin(TScheduleGrid::kDesignColumnWidths),
-                         std::end(TScheduleGrid::kDesignColumnWidths), 0);
+  return std::accumulate(std::begin(ScheduleGrid::kDesignColumnWidths),
+                         std::end(ScheduleGrid::kDesignColumnWidths), 0);
 }
 
 // Draws a payment cell from the grid's cell of the shown row.
-class TScheduleDelegate : public QStyledItemDelegate {
+class ScheduleDelegate : public QStyledItemDelegate {
  public:
-  TScheduleDelegate(TScheduleGrid& grid, TCellTextPainter& cellText)
+  ScheduleDelegate(ScheduleGrid& grid, CellTextPainter& cellText)
       : QStyledItemDelegate(&grid), grid_(grid), cellText_(cellText) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const TScheduleGrid::ShownRow& row = grid_.ShownRowAt(index.row());
-    const TPmtScheduleModel::Cell& cell = row.cells[static_cast<std::size_t>(index.column())];
+    const ScheduleGrid::ShownRow& row = grid_.ShownRowAt(index.row());
+    const PmtScheduleModel::Cell& cell = row.cells[static_cast<std::size_t>(index.column())];
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette& palette = option.palette;
 
@@ -67,20 +67,20 @@ class TScheduleDelegate : public QStyledItemDelegate {
   }
 
  private:
-  TScheduleGrid& grid_;
-  TCellTextPainter& cellText_;
+  ScheduleGrid& grid_;
+  CellTextPainter& cellText_;
 };
 
-bool operator==(const TPmtScheduleModel::Cell& a, const TPmtScheduleModel::Cell& b) {
+bool operator==(const PmtScheduleModel::Cell& a, const PmtScheduleModel::Cell& b) {
   return a.text == b.text && a.negative == b.negative && a.undefined == b.undefined;
 }
 }  // namespace
 
-TScheduleGrid::TScheduleGrid(TPmtScheduleModel* model, QWidget* parent)
+ScheduleGrid::ScheduleGrid(PmtScheduleModel* model, QWidget* parent)
     : QTableView(parent), model_(model) {
-  setHorizontalHeader(new TScheduleHeader(this));
+  setHorizontalHeader(new ScheduleHeader(this));
   setModel(model);
-  setItemDelegate(new TScheduleDelegate(*this, cellText_));
+  setItemDelegate(new ScheduleDelegate(*this, cellText_));
 
   // Cells are the unit of selection so that a drag can take a rectangle;
   // selectionCommand() widens clicks and plain arrow keys to whole rows.
@@ -104,12 +104,12 @@ TScheduleGrid::TScheduleGrid(TPmtScheduleModel* model, QWidget* parent)
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setMinimumSectionSize(8);
-  for (int column = 0; column < TPmtScheduleModel::kColumnCount; ++column)
+  for (int column = 0; column < PmtScheduleModel::kColumnCount; ++column)
     setColumnWidth(column, kDesignColumnWidths[column]);
 
   // The totals are drawn in the header.
-  connect(model, &TPmtScheduleModel::TotalsChanged,
-          static_cast<TScheduleHeader*>(horizontalHeader()), &TScheduleHeader::UpdateTotals);
+  connect(model, &PmtScheduleModel::TotalsChanged, static_cast<ScheduleHeader*>(horizontalHeader()),
+          &ScheduleHeader::UpdateTotals);
   // Shown rows are kept by row number: any change of the rows forgets them.
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
     connect(model, signal, this, [this] { shownRows_.clear(); });
@@ -117,29 +117,29 @@ TScheduleGrid::TScheduleGrid(TPmtScheduleModel* model, QWidget* parent)
   connect(model, &QAbstractItemModel::layoutChanged, this, [this] { shownRows_.clear(); });
 }
 
-TScheduleGrid::ShownRow TScheduleGrid::ComputeRow(int row) const {
+ScheduleGrid::ShownRow ScheduleGrid::ComputeRow(int row) const {
   ShownRow shown;
   shown.row = row;
   shown.balloon = row + 1 == model_->BalloonPayment();
-  for (int column = 0; column < TPmtScheduleModel::kColumnCount; ++column) {
+  for (int column = 0; column < PmtScheduleModel::kColumnCount; ++column) {
     shown.cells[static_cast<std::size_t>(column)] =
-        model_->CellAt(row + TPmtScheduleModel::kFixedRows, column);
+        model_->CellAt(row + PmtScheduleModel::kFixedRows, column);
   }
   return shown;
 }
 
-const TScheduleGrid::ShownRow& TScheduleGrid::ShownRowAt(int row) {
+const ScheduleGrid::ShownRow& ScheduleGrid::ShownRowAt(int row) {
   for (const ShownRow& shown : shownRows_)
     if (shown.row == row) return shown;
   shownRows_.push_back(ComputeRow(row));
   return shownRows_.back();
 }
 
-ScheduleSelection TScheduleGrid::Selection() const {
+ScheduleSelection ScheduleGrid::Selection() const {
   ScheduleSelection selection;
   const QModelIndexList cells = selectionModel()->selectedIndexes();
   if (cells.isEmpty()) return selection;
-  selection.firstColumn = TPmtScheduleModel::kColumnCount - 1;
+  selection.firstColumn = PmtScheduleModel::kColumnCount - 1;
   for (const QModelIndex& cell : cells) {
     selection.rows << cell.row();
     selection.firstColumn = std::min(selection.firstColumn, cell.column());
@@ -151,13 +151,13 @@ ScheduleSelection TScheduleGrid::Selection() const {
   return selection;
 }
 
-void TScheduleGrid::CopySelection() const {
+void ScheduleGrid::CopySelection() const {
   const ScheduleSelection selection = Selection();
   if (selection.rows.isEmpty()) return;
   QApplication::clipboard()->setMimeData(ScheduleSelectionMimeData(*model_, selection));
 }
 
-void TScheduleGrid::keyPressEvent(QKeyEvent* event) {
+void ScheduleGrid::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     CopySelection();
     return;
@@ -165,13 +165,13 @@ void TScheduleGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-void TScheduleGrid::mousePressEvent(QMouseEvent* event) {
+void ScheduleGrid::mousePressEvent(QMouseEvent* event) {
   pressedCell_ = indexAt(event->position().toPoint());
   QTableView::mousePressEvent(event);
 }
 
-QItemSelectionModel::SelectionFlags TScheduleGrid::selectionCommand(const QModelIndex& index,
-                                                                    const QEvent* event) const {
+QItemSelectionModel::SelectionFlags ScheduleGrid::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
   QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
   if (command == QItemSelectionModel::NoUpdate) return command;
   // A current cell set by the program selects its row, as it always did.
@@ -197,7 +197,7 @@ QItemSelectionModel::SelectionFlags TScheduleGrid::selectionCommand(const QModel
   }
 }
 
-void TScheduleGrid::paintEvent(QPaintEvent* event) {
+void ScheduleGrid::paintEvent(QPaintEvent* event) {
   // Only the rows in view are kept.
   const int first = rowAt(0);
   const int last = rowAt(viewport()->height() - 1);
@@ -207,15 +207,15 @@ void TScheduleGrid::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(event);
 }
 
-void TScheduleGrid::changeEvent(QEvent* event) {
+void ScheduleGrid::changeEvent(QEvent* event) {
   // Texts of another language or locale ("# UNDEF #") are computed anew.
   if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
     shownRows_.clear();
   QTableView::changeEvent(event);
 }
 
-void TScheduleGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                const QList<int>& roles) {
+void ScheduleGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles) {
   // Screen readers are told of every change; a hidden grid paints nothing.
   if (!isVisible() || QAccessible::isActive() || !topLeft.isValid() || !bottomRight.isValid()) {
     shownRows_.clear();
@@ -230,7 +230,7 @@ void TScheduleGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
     if (shown.row < topLeft.row() || shown.row > bottomRight.row()) continue;
     ShownRow now = ComputeRow(shown.row);
     const int left = std::max(topLeft.column(), 0);
-    const int right = std::min(bottomRight.column(), TPmtScheduleModel::kColumnCount - 1);
+    const int right = std::min(bottomRight.column(), PmtScheduleModel::kColumnCount - 1);
     for (int column = left; column <= right; ++column) {
       const auto c = static_cast<std::size_t>(column);
       if (now.balloon != shown.balloon || !(now.cells[c] == shown.cells[c]))
@@ -242,11 +242,11 @@ void TScheduleGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
   viewport()->update(changed);
 }
 
-int TScheduleGrid::RowHeight() const {
+int ScheduleGrid::RowHeight() const {
   return std::max(kDesignRowHeight, fontMetrics().height() + kTopInset + 2);
 }
 
-void TScheduleGrid::FitColumnsToWidth() {
+void ScheduleGrid::FitColumnsToWidth() {
   const int available = viewport()->width();
   // The row number column holds up to four digits, in bold in the totals.
   QFont bold = font();
@@ -260,42 +260,42 @@ void TScheduleGrid::FitColumnsToWidth() {
   const int rest = available - first;
   const int restDesign = DesignWidth() - kDesignColumnWidths[0];
   int used = first;
-  for (int column = 1; column < TPmtScheduleModel::kColumnCount; ++column) {
+  for (int column = 1; column < PmtScheduleModel::kColumnCount; ++column) {
     int width = kDesignColumnWidths[column] * rest / restDesign;
-    if (column == TPmtScheduleModel::kColumnCount - 1) width = available - used;
+    if (column == PmtScheduleModel::kColumnCount - 1) width = available - used;
     setColumnWidth(column, width);
     used += width;
   }
   fittedWidth_ = available;
 }
 
-void TScheduleGrid::resizeEvent(QResizeEvent* event) {
+void ScheduleGrid::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   // Only a change of width refits: the window's width follows its owner's,
   // and columns the user dragged stay as they are while the height changes.
   if (viewport()->width() != fittedWidth_) FitColumnsToWidth();
 }
 
-TScheduleHeader::TScheduleHeader(TScheduleGrid* grid)
+ScheduleHeader::ScheduleHeader(ScheduleGrid* grid)
     : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
 
-void TScheduleHeader::UpdateTotals() {
+void ScheduleHeader::UpdateTotals() {
   const int rowHeight = grid_->RowHeight();
-  viewport()->update(0, TPmtScheduleModel::kTotalsRow * rowHeight, viewport()->width(),
-                     viewport()->height() - TPmtScheduleModel::kTotalsRow * rowHeight);
+  viewport()->update(0, PmtScheduleModel::kTotalsRow * rowHeight, viewport()->width(),
+                     viewport()->height() - PmtScheduleModel::kTotalsRow * rowHeight);
 }
 
-void TScheduleHeader::paintEvent(QPaintEvent* event) {
+void ScheduleHeader::paintEvent(QPaintEvent* event) {
   paintRect_ = event->rect();
   QHeaderView::paintEvent(event);
 }
 
-QSize TScheduleHeader::sizeHint() const {
+QSize ScheduleHeader::sizeHint() const {
   // Three grid rows whatever the texts: the sections are not measured.
-  return {length(), TPmtScheduleModel::kFixedRows * grid_->RowHeight() + 1};
+  return {length(), PmtScheduleModel::kFixedRows * grid_->RowHeight() + 1};
 }
 
-void TScheduleHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+void ScheduleHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   if (!rect.isValid()) return;
   // The section's frame and background as the style draws headers, without
   // text: the three rows are drawn below.
@@ -311,12 +311,12 @@ void TScheduleHeader::paintSection(QPainter* painter, const QRect& rect, int log
   const int rowHeight = grid_->RowHeight();
   painter->save();
   painter->setPen(palette().color(QPalette::ButtonText));
-  for (int gridRow = 0; gridRow < TPmtScheduleModel::kFixedRows; ++gridRow) {
+  for (int gridRow = 0; gridRow < PmtScheduleModel::kFixedRows; ++gridRow) {
     QRect cell(rect.left(), rect.top() + gridRow * rowHeight, rect.width(), rowHeight);
     // When only the totals are painted again, the header texts are not.
     if (!cell.intersects(paintRect_)) continue;
     QFont font = this->font();
-    if (gridRow == TPmtScheduleModel::kTotalsRow) {
+    if (gridRow == PmtScheduleModel::kTotalsRow) {
       // The totals are a row of their own, under a line.
       painter->setPen(palette().color(QPalette::Dark));
       painter->drawLine(cell.topLeft(), cell.topRight());

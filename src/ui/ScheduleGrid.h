@@ -1,5 +1,5 @@
 // The grid of the payment schedule window: a table view over
-// TPmtScheduleModel that draws every cell itself, from the model's cell at
+// PmtScheduleModel that draws every cell itself, from the model's cell at
 // paint time.
 //
 //   - the header shows three fixed rows above the payments: the two header
@@ -26,18 +26,18 @@
 
 namespace ozmira {
 
-class TPmtScheduleModel;
+class PmtScheduleModel;
 
-class TScheduleGrid : public QTableView {
+class ScheduleGrid : public QTableView {
   Q_OBJECT
 
  public:
   // The design widths of the columns, at the design font.
   static constexpr int kDesignColumnWidths[] = {32, 85, 85, 83, 80, 82, 76};
 
-  explicit TScheduleGrid(TPmtScheduleModel* model, QWidget* parent = nullptr);
+  explicit ScheduleGrid(PmtScheduleModel* model, QWidget* parent = nullptr);
 
-  TPmtScheduleModel* ScheduleModel() const { return model_; }
+  PmtScheduleModel* ScheduleModel() const { return model_; }
   // The height of a row: 17 pixels at the design font, more for larger
   // fonts.
   int RowHeight() const;
@@ -45,14 +45,14 @@ class TScheduleGrid : public QTableView {
   // share theirs.
   void FitColumnsToWidth();
   // Draws the texts of the cells and of the header.
-  TCellTextPainter& CellText() { return cellText_; }
+  CellTextPainter& CellText() { return cellText_; }
 
   // A payment row as it is shown: its cells and whether it is the balloon
   // payment's.
   struct ShownRow {
     int row = -1;
     bool balloon = false;
-    std::array<TPmtScheduleModel::Cell, TPmtScheduleModel::kColumnCount> cells;
+    std::array<PmtScheduleModel::Cell, PmtScheduleModel::kColumnCount> cells;
   };
   // The model row as the grid shows it now, computed when not known yet.
   // Only rows in view are kept, and only until the loan changes or the
@@ -80,20 +80,20 @@ class TScheduleGrid : public QTableView {
  private:
   ShownRow ComputeRow(int row) const;
 
-  TPmtScheduleModel* model_;
+  PmtScheduleModel* model_;
   std::vector<ShownRow> shownRows_;
-  TCellTextPainter cellText_;
+  CellTextPainter cellText_;
   int fittedWidth_ = -1;
   // The cell the mouse went down on: a drag that stays in it keeps the row.
   QPersistentModelIndex pressedCell_;
 };
 
 // The header of the grid: header halves and totals (see above).
-class TScheduleHeader : public QHeaderView {
+class ScheduleHeader : public QHeaderView {
   Q_OBJECT
 
  public:
-  explicit TScheduleHeader(TScheduleGrid* grid);
+  explicit ScheduleHeader(ScheduleGrid* grid);
 
   QSize sizeHint() const override;
   // Paints the totals row again, the header texts above it not.
@@ -104,7 +104,7 @@ class TScheduleHeader : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
  private:
-  TScheduleGrid* grid_;
+  ScheduleGrid* grid_;
   // What the running paint covers.
   QRect paintRect_;
 };

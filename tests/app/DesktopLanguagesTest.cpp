@@ -101,7 +101,7 @@ int TextRoom(QWidget* field) {
                .width() -
            2 * 2;
   }
-  if (auto* result = qobject_cast<TResultField*>(field)) {
+  if (auto* result = qobject_cast<ResultField*>(field)) {
     return result->contentsRect().width() - 2 * 3;  // its padding
   }
   return 0;

@@ -46,7 +46,7 @@ QImage DrawnByLayout(const QFont& font, int cellWidth, const QString& text) {
   return image;
 }
 
-QImage DrawnByCellText(TCellTextPainter& cellText, const QFont& font, int cellWidth,
+QImage DrawnByCellText(CellTextPainter& cellText, const QFont& font, int cellWidth,
                        const QString& text) {
   QImage image = Blank();
   QPainter painter(&image);
@@ -86,7 +86,7 @@ class CellTextPainterTest : public QObject {
   void drawsAsTheLayoutDoes() {
     QFETCH(QString, text);
     QFETCH(bool, measured);
-    TCellTextPainter cellText;
+    CellTextPainter cellText;
     for (const bool bold : {false, true}) {
       const QFont font = CellFont(bold);
       // Drawn twice: once measuring, once from what was measured.
@@ -103,7 +103,7 @@ class CellTextPainterTest : public QObject {
   }
 
   void aTextWiderThanItsCellIsClipped() {
-    TCellTextPainter cellText;
+    CellTextPainter cellText;
     const QFont font = CellFont(false);
     const QString text = QStringLiteral("$1,234,567.89");
     for (int width : {30, 12}) {
@@ -126,7 +126,7 @@ class CellTextPainterTest : public QObject {
 
   void theCellReplacesTheCallersClip() {
     QFETCH(QRegion, callersClip);
-    TCellTextPainter cellText;
+    CellTextPainter cellText;
     const QFont font = CellFont(true);
     const QString text = QStringLiteral("$1,610.46");
     QImage drawn = Blank();
@@ -161,7 +161,7 @@ class CellTextPainterTest : public QObject {
   void aCentredTextDrawsAsTheLayoutDoes() {
     QFETCH(QString, text);
     QFETCH(bool, measured);
-    TCellTextPainter cellText;
+    CellTextPainter cellText;
     for (const int pointSize : {8, 9, 11})
       for (const bool bold : {false, true})
         for (const int height : {17, 18, 19})
@@ -197,7 +197,7 @@ class CellTextPainterTest : public QObject {
   }
 
   void anEmptyTextDrawsNothing() {
-    TCellTextPainter cellText;
+    CellTextPainter cellText;
     QCOMPARE(DrawnByCellText(cellText, CellFont(false), 100, QString()), Blank());
   }
 };

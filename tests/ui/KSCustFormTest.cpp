@@ -19,17 +19,17 @@ using namespace ozmira;
 
 namespace {
 
-constexpr const char* kSection = "TPlacementForm\\FormSetup";
+constexpr const char* kSection = "PlacementForm\\FormSetup";
 const QPoint kDesignPosition(30, 40);
 const QSize kDesignSize(300, 200);        // sizeable windows
 const QSize kFixedContentSize(250, 150);  // the others fit their contents
 
 // A window of its own class, so it has its own section.
-class TPlacementForm : public TKSCustForm {
+class PlacementForm : public TKSCustForm {
   Q_OBJECT
 
  public:
-  explicit TPlacementForm(TFormBorderStyle style) {
+  explicit PlacementForm(TFormBorderStyle style) {
     auto* content = new QWidget;
     content->setFixedSize(kFixedContentSize);
     auto* layout = new QVBoxLayout(ClientArea());
@@ -124,7 +124,7 @@ class KSCustFormTest : public QObject {
     QFETCH(Expected, expected);
     Store(product_->Key(), stored);
 
-    TPlacementForm form(style);
+    PlacementForm form(style);
     const QSize designSize = form.IsSizeable() ? kDesignSize : kFixedContentSize;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -172,7 +172,7 @@ class KSCustFormTest : public QObject {
     QRect frame;
     QRect geometry;
     for (int start = 0; start < 3; ++start) {
-      TPlacementForm form(style);
+      PlacementForm form(style);
       form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
       if (start == 0) {
@@ -191,7 +191,7 @@ class KSCustFormTest : public QObject {
     TRegIniFileKS& key = product_->Key();
     auto read = [&](const char* ident) { return key.ReadInteger(kSection, ident, -1); };
     {
-      TPlacementForm form(TFormBorderStyle::bsSizeable);
+      PlacementForm form(TFormBorderStyle::bsSizeable);
       form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
       form.setGeometry(120, 80, 410, 310);
@@ -204,24 +204,24 @@ class KSCustFormTest : public QObject {
 
     // Closed maximised: state 2, and the next window comes up maximised.
     {
-      TPlacementForm form(TFormBorderStyle::bsSizeable);
+      PlacementForm form(TFormBorderStyle::bsSizeable);
       form.showMaximized();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
     QCOMPARE(read("State"), 2);
-    TPlacementForm again(TFormBorderStyle::bsSizeable);
+    PlacementForm again(TFormBorderStyle::bsSizeable);
     again.show();
     QVERIFY(again.isMaximized());
   }
 
   void NeverShownWindowWritesNothing() {
-    { TPlacementForm form(TFormBorderStyle::bsSizeable); }
+    { PlacementForm form(TFormBorderStyle::bsSizeable); }
     QVERIFY(!product_->Key().ValueExists(kSection, "State"));
   }
 
   void WithoutProductNothingIsKept() {
     SetApplicationProduct(nullptr);
-    TPlacementForm form(TFormBorderStyle::bsSizeable);
+    PlacementForm form(TFormBorderStyle::bsSizeable);
     form.show();
     QCOMPARE(form.pos(), kDesignPosition);
     SetApplicationProduct(&product_->Product());
@@ -256,8 +256,8 @@ class KSCustFormTest : public QObject {
     QFETCH(TFormBorderStyle, style);
     QFETCH(bool, helpButton);
     // Set after another style, so a stale flag would show.
-    TPlacementForm form(style == TFormBorderStyle::bsDialog ? TFormBorderStyle::bsSizeable
-                                                            : TFormBorderStyle::bsDialog);
+    PlacementForm form(style == TFormBorderStyle::bsDialog ? TFormBorderStyle::bsSizeable
+                                                           : TFormBorderStyle::bsDialog);
     form.SetBorderStyle(style);
     form.show();
     QCOMPARE(form.windowFlags().testFlag(Qt::WindowContextHelpButtonHint), helpButton);

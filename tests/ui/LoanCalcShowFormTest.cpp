@@ -76,7 +76,7 @@ class ShowCounter : public QObject {
 };
 
 // A window derived with a class name of its own, as a main window is.
-class TDerivedCalcForm : public TLoanCalcShowForm {
+class DerivedCalcForm : public TLoanCalcShowForm {
   Q_OBJECT
 
  public:
@@ -541,7 +541,7 @@ void LoanCalcShowFormTest::everyTextReadsOnADarkPalette() {
           << QStringLiteral("%1 %2: %3").arg(kind, widget->objectName()).arg(ratio, 0, 'f', 2);
   };
   for (const QWidget* widget : form.findChildren<QWidget*>()) {
-    if (qobject_cast<const TResultField*>(widget) != nullptr) {
+    if (qobject_cast<const ResultField*>(widget) != nullptr) {
       const bool negative = widget->objectName() == QLatin1String("edAmtFinanced");
       check(widget, negative ? QStringLiteral("negative result") : QStringLiteral("result"),
             QPalette::WindowText, QPalette::Window);
@@ -645,16 +645,16 @@ void LoanCalcShowFormTest::shownScheduleWindowReappearsInTheNextSession() {
 void LoanCalcShowFormTest::derivedWindowKeepsItsScheduleSettingUnderItsOwnName() {
   ScopedProduct product;
   {
-    TDerivedCalcForm form;
+    DerivedCalcForm form;
     form.AttachLoan(WorkedLoan());
     form.show();
     form.SetScheduleVisible(true);
     form.close();
   }
   // Read at load under the derived class's name, so written there too.
-  QVERIFY(product.Key().ReadBool("TDerivedCalcForm", "ViewSchedule", false));
+  QVERIFY(product.Key().ReadBool("DerivedCalcForm", "ViewSchedule", false));
   QVERIFY(!product.Key().ValueExists("TLoanCalcShowForm", "ViewSchedule"));
-  TDerivedCalcForm next;
+  DerivedCalcForm next;
   next.AttachLoan(WorkedLoan());
   next.show();
   QVERIFY(next.IsScheduleVisible());
@@ -934,7 +934,7 @@ void LoanCalcShowFormTest::disclosedFinanceChargeIsCheckedAgainstTheTolerance() 
   auto& document = static_cast<TLoanDocument&>(Loan());
   document.SetDisclosedFinanceCharge(Money::FromReal(600));
   document.SetModified(false);
-  QCOMPARE(Find<TResultField>("edFinanceCharge")->Text(), QStringLiteral("$661.86"));
+  QCOMPARE(Find<ResultField>("edFinanceCharge")->Text(), QStringLiteral("$661.86"));
 
   auto* edit = Find<QLineEdit>("edDisclosedFinanceCharge");
   QVERIFY(edit->isEnabled());

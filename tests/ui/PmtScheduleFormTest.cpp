@@ -24,7 +24,7 @@ using namespace ozmira;
 
 namespace {
 
-constexpr int kCol = TPmtScheduleModel::kColumnCount;
+constexpr int kCol = PmtScheduleModel::kColumnCount;
 
 QString Text(Money value) {
   return QString::fromStdString(FormatMoney(value));
@@ -61,7 +61,7 @@ struct DrawnCell {
   bool hasWhiteText = false;
 };
 
-DrawnCell Drawn(TScheduleGrid& grid, int payment, int column) {
+DrawnCell Drawn(ScheduleGrid& grid, int payment, int column) {
   const QModelIndex index = grid.model()->index(payment - 1, column);
   grid.scrollTo(index);
   const QRect rect = grid.visualRect(index);
@@ -131,7 +131,7 @@ class PmtScheduleFormTest : public QObject {
     auto loan = MakeLoan(300000, 5, 360);
     QCOMPARE(loan->Payment(), Amount(1610.46L));
     auto* form = new TPmtScheduleForm(owner_.get(), loan.get());
-    TPmtScheduleModel& model = *form->Model();
+    PmtScheduleModel& model = *form->Model();
 
     QCOMPARE(model.rowCount(), 360);
     QCOMPARE(model.columnCount(), 7);
@@ -166,7 +166,7 @@ class PmtScheduleFormTest : public QObject {
   void FollowsTheLoanAndItsReplacement() {
     auto loan = MakeLoan(10000, 6, 12);
     auto* form = new TPmtScheduleForm(owner_.get(), loan.get());
-    TPmtScheduleModel& model = *form->Model();
+    PmtScheduleModel& model = *form->Model();
     QCOMPARE(model.rowCount(), 12);
 
     // An edit of the loan reaches the grid through the loan source.
@@ -201,7 +201,7 @@ class PmtScheduleFormTest : public QObject {
     owner_->show();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    TScheduleGrid& grid = *form->Grid();
+    ScheduleGrid& grid = *form->Grid();
 
     QCOMPARE(form->Model()->BalloonPayment(), 120);
     for (int c : {0, 3, 6}) QCOMPARE(Drawn(grid, 120, c).background, QColor(Qt::yellow));
@@ -248,7 +248,7 @@ class PmtScheduleFormTest : public QObject {
     owner_->show();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    TPmtScheduleModel& model = *form->Model();
+    PmtScheduleModel& model = *form->Model();
 
     QCOMPARE(model.rowCount(), 15);
     QCOMPARE(model.CellAt(3 + 11, 1).text,
@@ -284,7 +284,7 @@ class PmtScheduleFormTest : public QObject {
 
     // The columns share the width as designed and no horizontal scrolling
     // is needed.
-    TScheduleGrid& grid = *form->Grid();
+    ScheduleGrid& grid = *form->Grid();
     int total = 0;
     for (int c = 0; c < kCol; ++c) total += grid.columnWidth(c);
     QCOMPARE(total, grid.viewport()->width());
@@ -316,7 +316,7 @@ class PmtScheduleFormTest : public QObject {
     owner_->show();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    TScheduleGrid& grid = *form->Grid();
+    ScheduleGrid& grid = *form->Grid();
     QCOMPARE(form->Model()->rowCount(), 4095);
 
     const int visibleRows = grid.viewport()->height() / grid.RowHeight() + 2;
@@ -349,7 +349,7 @@ class PmtScheduleFormTest : public QObject {
     owner_->show();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    TScheduleGrid& grid = *form->Grid();
+    ScheduleGrid& grid = *form->Grid();
     PaintRegions painted(grid.viewport(), grid.horizontalHeader()->viewport());
 
     struct Edit {
@@ -432,7 +432,7 @@ class PmtScheduleFormTest : public QObject {
   void CtrlCCopiesTheSelectedRowsAsTabSeparatedTextAndAnHtmlTable() {
     auto loan = MakeLoan(300000, 5, 360);
     auto* form = new TPmtScheduleForm(owner_.get(), loan.get());
-    TScheduleGrid& grid = *form->Grid();
+    ScheduleGrid& grid = *form->Grid();
     form->show();
     QApplication::clipboard()->clear();
     // Rows 2 and 3 with Shift, then row 360 added with Ctrl.
@@ -471,27 +471,25 @@ class PmtScheduleFormTest : public QObject {
     // copies: payments first..last, columns left..right.
     struct Gesture {
       const char* what;
-      std::function<void(TScheduleGrid&)> apply;
+      std::function<void(ScheduleGrid&)> apply;
       int first, last, left, right;
     };
-    const auto at = [](TScheduleGrid& grid, int row, int column) {
+    const auto at = [](ScheduleGrid& grid, int row, int column) {
       return grid.visualRect(grid.model()->index(row, column)).center();
     };
     const std::vector<Gesture> gestures = {
         {"a click selects the row",
-         [&](TScheduleGrid& g) {
-           QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 4, 2));
-         },
+         [&](ScheduleGrid& g) { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 4, 2)); },
          5, 5, 0, kCol - 1},
         {"a drag within the cell it began in keeps the row",
-         [&](TScheduleGrid& g) {
+         [&](ScheduleGrid& g) {
            QTest::mousePress(g.viewport(), Qt::LeftButton, {}, at(g, 6, 3));
            QTest::mouseMove(g.viewport(), at(g, 6, 3) + QPoint(3, 1));
            QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, at(g, 6, 3) + QPoint(3, 1));
          },
          7, 7, 0, kCol - 1},
         {"a drag up and left selects the cells between",
-         [&](TScheduleGrid& g) {
+         [&](ScheduleGrid& g) {
            QTest::mousePress(g.viewport(), Qt::LeftButton, {}, at(g, 3, 4));
            QTest::mouseMove(g.viewport(), at(g, 2, 3));
            QTest::mouseMove(g.viewport(), at(g, 1, 2));
@@ -499,21 +497,21 @@ class PmtScheduleFormTest : public QObject {
          },
          2, 4, 2, 4},
         {"Shift+arrows from a clicked cell spread a rectangle",
-         [&](TScheduleGrid& g) {
+         [&](ScheduleGrid& g) {
            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 8, 1));
            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
              QTest::keyClick(&g, key, Qt::ShiftModifier);
          },
          9, 11, 1, 2},
         {"an arrow without Shift moves the row selection",
-         [&](TScheduleGrid& g) {
+         [&](ScheduleGrid& g) {
            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 8, 1));
            QTest::keyClick(&g, Qt::Key_Right, Qt::ShiftModifier);
            QTest::keyClick(&g, Qt::Key_Down);
          },
          10, 10, 0, kCol - 1},
         {"Shift+click after a click adds the rows between",
-         [&](TScheduleGrid& g) {
+         [&](ScheduleGrid& g) {
            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at(g, 2, 5));
            QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, at(g, 4, 1));
          },
@@ -525,8 +523,8 @@ class PmtScheduleFormTest : public QObject {
     owner_->show();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    TScheduleGrid& grid = *form->Grid();
-    const TPmtScheduleModel& model = *form->Model();
+    ScheduleGrid& grid = *form->Grid();
+    const PmtScheduleModel& model = *form->Model();
     for (const Gesture& gesture : gestures) {
       grid.clearSelection();
       grid.setFocus();
@@ -540,7 +538,7 @@ class PmtScheduleFormTest : public QObject {
         for (int column = gesture.left; column <= gesture.right; ++column) {
           cells << (row < gesture.first - 1
                         ? model.HeaderText(column)
-                        : model.CellAt(row + TPmtScheduleModel::kFixedRows, column).text);
+                        : model.CellAt(row + PmtScheduleModel::kFixedRows, column).text);
         }
         expected << cells.join(QLatin1Char('\t'));
       }
@@ -552,7 +550,7 @@ class PmtScheduleFormTest : public QObject {
       // The HTML table holds the same cells: the rectangle's last cell ends
       // its last row.
       const QString lastCell =
-          model.CellAt(gesture.last - 1 + TPmtScheduleModel::kFixedRows, gesture.right).text;
+          model.CellAt(gesture.last - 1 + PmtScheduleModel::kFixedRows, gesture.right).text;
       QVERIFY2(copied->html().contains(QStringLiteral("<th>%1</th></tr>")
                                            .arg(model.HeaderText(gesture.right).toHtmlEscaped())),
                gesture.what);
