@@ -62,7 +62,7 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void RenderReport(benchmark::State& state, print::TReportKind kind) {
+void RenderReport(benchmark::State& state, print::ReportKind kind) {
   ScopedRegionalSettings regional(RegionalSettings::UnitedStates());
   Settings store;
   const int payments = static_cast<int>(state.range(0));
@@ -86,7 +86,7 @@ void RenderReport(benchmark::State& state, print::TReportKind kind) {
 }
 
 void BM_ScheduleReportPdf(benchmark::State& state) {
-  RenderReport(state, print::TReportKind::Schedule);
+  RenderReport(state, print::ReportKind::Schedule);
 }
 BENCHMARK(BM_ScheduleReportPdf)
     ->ArgName("payments")
@@ -98,7 +98,7 @@ BENCHMARK(BM_ScheduleReportPdf)
     ->Complexity(benchmark::oN);
 
 void BM_CouponBookPdf(benchmark::State& state) {
-  RenderReport(state, print::TReportKind::Coupons);
+  RenderReport(state, print::ReportKind::Coupons);
 }
 BENCHMARK(BM_CouponBookPdf)->ArgName("payments")->Arg(4095)->Unit(benchmark::kMillisecond);
 

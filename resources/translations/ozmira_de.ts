@@ -700,7 +700,7 @@
     </message>
 </context>
 <context>
-    <name>TPrintCommands</name>
+    <name>PrintCommands</name>
     <message>
         <source>There is nothing to print in &quot;%1&quot;: the loan has no payments.</source>
         <translation>In „%1“ gibt es nichts zu drucken: Das Darlehen hat keine Raten.</translation>
@@ -982,7 +982,7 @@
     </message>
 </context>
 <context>
-    <name>TReport</name>
+    <name>Report</name>
     <message>
         <source>Cannot start printing &quot;%1&quot;.</source>
         <translation>Der Druck von „%1“ kann nicht gestartet werden.</translation>

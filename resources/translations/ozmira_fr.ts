@@ -700,7 +700,7 @@
     </message>
 </context>
 <context>
-    <name>TPrintCommands</name>
+    <name>PrintCommands</name>
     <message>
         <source>There is nothing to print in &quot;%1&quot;: the loan has no payments.</source>
         <translation>Rien à imprimer dans « %1 » : le prêt n&apos;a aucune échéance.</translation>
@@ -982,7 +982,7 @@
     </message>
 </context>
 <context>
-    <name>TReport</name>
+    <name>Report</name>
     <message>
         <source>Cannot start printing &quot;%1&quot;.</source>
         <translation>Impossible de lancer l&apos;impression de « %1 ».</translation>

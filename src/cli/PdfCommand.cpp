@@ -21,10 +21,10 @@ namespace ozmira::cli {
 
 namespace {
 
-print::TReportKind ParseReport(const std::string& text) {
-  if (text == "schedule") return print::TReportKind::Schedule;
-  if (text == "coupons") return print::TReportKind::Coupons;
-  if (text == "disclosure") return print::TReportKind::Disclosure;
+print::ReportKind ParseReport(const std::string& text) {
+  if (text == "schedule") return print::ReportKind::Schedule;
+  if (text == "coupons") return print::ReportKind::Coupons;
+  if (text == "disclosure") return print::ReportKind::Disclosure;
   throw UsageError("unknown --report value \"" + text + "\" (schedule, coupons or disclosure)");
 }
 
@@ -90,7 +90,7 @@ int RunPdf(const std::vector<std::string>& arguments) {
   if (report == parsed.values.end()) {
     throw UsageError("pdf needs --report schedule, coupons or disclosure");
   }
-  const print::TReportKind kind = ParseReport(report->second);
+  const print::ReportKind kind = ParseReport(report->second);
   const auto output = parsed.values.find("--output");
   if (output == parsed.values.end()) throw UsageError("pdf needs --output OUT.pdf");
   std::optional<TWhatToCalc> solve;
@@ -124,9 +124,9 @@ int RunPdf(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-std::unique_ptr<print::TReport> PrepareReport(TDocWrapper& document, print::TReportKind kind,
-                                              TOzmiraSetupPro& settings,
-                                              std::optional<TWhatToCalc> solve) {
+std::unique_ptr<print::Report> PrepareReport(TDocWrapper& document, print::ReportKind kind,
+                                             TOzmiraSetupPro& settings,
+                                             std::optional<TWhatToCalc> solve) {
   // The main window's step before printing: the fiscal year of the settings.
   InBatch(document, [&] {
     document.SetFiscalYearEndMonth(settings.FiscEndMonth());

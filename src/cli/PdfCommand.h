@@ -56,8 +56,8 @@ std::unique_ptr<QGuiApplication> StartOffscreenQt();
 // the loan calculated as calc does (solve, else the document's own
 // unknown), and the report of that kind bound to the document. Needs a
 // QGuiApplication; errors of the calculation propagate.
-std::unique_ptr<print::TReport> PrepareReport(TDocWrapper& document, print::TReportKind kind,
-                                              TOzmiraSetupPro& settings,
-                                              std::optional<TWhatToCalc> solve);
+std::unique_ptr<print::Report> PrepareReport(TDocWrapper& document, print::ReportKind kind,
+                                             TOzmiraSetupPro& settings,
+                                             std::optional<TWhatToCalc> solve);
 
 }  // namespace ozmira::cli

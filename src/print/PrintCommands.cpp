@@ -31,13 +31,13 @@ constexpr double kPreviewZoom = 0.8;
 constexpr int kResolution = 1200;
 
 // The translation context of the commands' texts.
-class TPrintCommands {
-  Q_DECLARE_TR_FUNCTIONS(TPrintCommands)
+class PrintCommands {
+  Q_DECLARE_TR_FUNCTIONS(PrintCommands)
 };
 
-[[noreturn]] void FailNothingToPrint(const TReport& report) {
+[[noreturn]] void FailNothingToPrint(const Report& report) {
   throw Exception(
-      TPrintCommands::tr("There is nothing to print in \"%1\": the loan has no payments.")
+      PrintCommands::tr("There is nothing to print in \"%1\": the loan has no payments.")
           .arg(report.Title())
           .toStdString());
 }
@@ -70,18 +70,18 @@ QString SuggestedName(const QString& title, const TLoanDocument& document) {
 
 }  // namespace
 
-std::unique_ptr<TReport> CreateReport(TReportKind kind, TLoanDocument& document,
-                                      TOzmiraSetupPro& settings) {
-  if (kind == TReportKind::Coupons) {
+std::unique_ptr<Report> CreateReport(ReportKind kind, TLoanDocument& document,
+                                     TOzmiraSetupPro& settings) {
+  if (kind == ReportKind::Coupons) {
     return std::make_unique<TPrintCupounsProForm>(document, settings);
   }
-  if (kind == TReportKind::Disclosure) {
+  if (kind == ReportKind::Disclosure) {
     return std::make_unique<TPrintDisclosureForm>(document, settings);
   }
   return std::make_unique<TPrintScheduleForm>(document, settings);
 }
 
-QByteArray RenderPdf(TReport& report, int* pages) {
+QByteArray RenderPdf(Report& report, int* pages) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   int count = 0;
@@ -97,14 +97,14 @@ QByteArray RenderPdf(TReport& report, int* pages) {
   return count > 0 ? buffer.data() : QByteArray();
 }
 
-void WritePdf(TReport& report, const std::string& fileName) {
+void WritePdf(Report& report, const std::string& fileName) {
   int pages = 0;
   const QByteArray pdf = RenderPdf(report, &pages);
   if (pages == 0) FailNothingToPrint(report);
   ReplaceFileContent(fileName, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
 }
 
-void PreviewReport(QWidget* parent, TReport& report) {
+void PreviewReport(QWidget* parent, Report& report) {
   if (report.NothingToPrint()) FailNothingToPrint(report);
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(report.Title());
@@ -130,10 +130,10 @@ void PreviewReport(QWidget* parent, TReport& report) {
   if (failure) std::rethrow_exception(failure);
 }
 
-bool SaveReportAsPdf(QWidget* parent, TReport& report, const QString& suggestedName) {
+bool SaveReportAsPdf(QWidget* parent, Report& report, const QString& suggestedName) {
   if (report.NothingToPrint()) FailNothingToPrint(report);
-  QFileDialog dialog(parent, TPrintCommands::tr("Save as PDF"), QString(),
-                     TPrintCommands::tr("PDF files (*.pdf)"));
+  QFileDialog dialog(parent, PrintCommands::tr("Save as PDF"), QString(),
+                     PrintCommands::tr("PDF files (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -146,29 +146,29 @@ bool SaveReportAsPdf(QWidget* parent, TReport& report, const QString& suggestedN
 }
 
 void PreviewSchedule(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
-  PreviewReport(parent, *CreateReport(TReportKind::Schedule, document, settings));
+  PreviewReport(parent, *CreateReport(ReportKind::Schedule, document, settings));
 }
 
 void PreviewCoupons(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
-  PreviewReport(parent, *CreateReport(TReportKind::Coupons, document, settings));
+  PreviewReport(parent, *CreateReport(ReportKind::Coupons, document, settings));
 }
 
 bool SaveScheduleAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
-  const auto report = CreateReport(TReportKind::Schedule, document, settings);
+  const auto report = CreateReport(ReportKind::Schedule, document, settings);
   return SaveReportAsPdf(parent, *report, SuggestedName(report->Title(), document));
 }
 
 bool SaveCouponsAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
-  const auto report = CreateReport(TReportKind::Coupons, document, settings);
+  const auto report = CreateReport(ReportKind::Coupons, document, settings);
   return SaveReportAsPdf(parent, *report, SuggestedName(report->Title(), document));
 }
 
 void PreviewDisclosure(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
-  PreviewReport(parent, *CreateReport(TReportKind::Disclosure, document, settings));
+  PreviewReport(parent, *CreateReport(ReportKind::Disclosure, document, settings));
 }
 
 bool SaveDisclosureAsPdf(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings) {
-  const auto report = CreateReport(TReportKind::Disclosure, document, settings);
+  const auto report = CreateReport(ReportKind::Disclosure, document, settings);
   return SaveReportAsPdf(parent, *report, SuggestedName(report->Title(), document));
 }
 

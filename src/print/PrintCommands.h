@@ -39,33 +39,33 @@ class TOzmiraSetupPro;
 
 namespace ozmira::print {
 
-class TReport;
+class Report;
 
-enum class TReportKind { Schedule, Coupons, Disclosure };
+enum class ReportKind { Schedule, Coupons, Disclosure };
 
 // The report of that kind (TPrintScheduleForm, TPrintCupounsProForm,
 // TPrintDisclosureForm) bound
 // to the document.
-std::unique_ptr<TReport> CreateReport(TReportKind kind, TLoanDocument& document,
-                                      TOzmiraSetupPro& settings);
+std::unique_ptr<Report> CreateReport(ReportKind kind, TLoanDocument& document,
+                                     TOzmiraSetupPro& settings);
 
 // The report run once into a PDF in memory (fonts embedded); pages, when
 // given, receives the number of pages (0: no PDF, empty bytes).
-QByteArray RenderPdf(TReport& report, int* pages = nullptr);
+QByteArray RenderPdf(Report& report, int* pages = nullptr);
 
 // The report as a PDF file written the safe way: a new file beside the
 // target, renamed over it once complete, so an old file stays whole when
 // anything fails. A report without pages writes nothing and raises an
 // error.
-void WritePdf(TReport& report, const std::string& fileName);
+void WritePdf(Report& report, const std::string& fileName);
 
 // The report in a print preview at 80 %, modal over parent. Returns when
 // the user closes it; a failure of the report raises its error afterwards.
-void PreviewReport(QWidget* parent, TReport& report);
+void PreviewReport(QWidget* parent, Report& report);
 
 // The report to a PDF file the user chooses in a save dialog (which asks
 // before replacing a file). False when the user cancelled.
-bool SaveReportAsPdf(QWidget* parent, TReport& report, const QString& suggestedName);
+bool SaveReportAsPdf(QWidget* parent, Report& report, const QString& suggestedName);
 
 // The commands of the main window.
 void PreviewSchedule(QWidget* parent, TLoanDocument& document, TOzmiraSetupPro& settings);

@@ -21,11 +21,11 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kCouponHeight = 58.2;
 constexpr double kCreditHeight = 3.3;
 
-const TReportFontStyle kLabelFont{TFace::Arial, 10, false};
-const TReportFontStyle kValueFont{TFace::Arial, 10, true};
-const TReportFontStyle kLenderFont{TFace::Arial, 8, true};
-const TReportFontStyle kNoteFont{TFace::Arial, 8, false};
-const TReportFontStyle kCreditFont{TFace::Arial, 7, false};
+const ReportFontStyle kLabelFont{FontFace::Arial, 10, false};
+const ReportFontStyle kValueFont{FontFace::Arial, 10, true};
+const ReportFontStyle kLenderFont{FontFace::Arial, 8, true};
+const ReportFontStyle kNoteFont{FontFace::Arial, 8, false};
+const ReportFontStyle kCreditFont{FontFace::Arial, 7, false};
 
 // The middle cell: labels right-aligned in 81.4 to 124.4, values in 126.0
 // to 149.2; the first line of the payment split, the step after a
@@ -56,50 +56,50 @@ TPrintBookForm::TPrintBookForm() {
 TPrintBookForm::~TPrintBookForm() = default;
 
 void TPrintBookForm::BuildCoupon() {
-  TReportBand& coupon = AddBand(TBandKind::Detail, kCouponHeight);
-  TBandFrame& frame = coupon.Frame();
+  ReportBand& coupon = AddBand(BandKind::Detail, kCouponHeight);
+  BandFrame& frame = coupon.Frame();
   frame.top = frame.bottom = frame.left = frame.right = true;
   frame.style = Qt::DotLine;
   coupon.NeedData = [this] { return NextCoupon(); };
 
   // The stub, for the borrower's own record.
-  coupon.AddLabel(5.0, 2.0, 0, kLabelFont, TAlignment::Left, tr("Payment #"));
-  stubNumber_ = &coupon.AddLabel(25.8, 2.0, 19.8, kValueFont, TAlignment::Center);
-  coupon.AddLabel(5.0, 7.3, 0, kLabelFont, TAlignment::Left, tr("Payment Date:"));
-  stubDate_ = &coupon.AddLabel(11.6, 12.6, 33.1, kValueFont, TAlignment::Left);
+  coupon.AddLabel(5.0, 2.0, 0, kLabelFont, Alignment::Left, tr("Payment #"));
+  stubNumber_ = &coupon.AddLabel(25.8, 2.0, 19.8, kValueFont, Alignment::Center);
+  coupon.AddLabel(5.0, 7.3, 0, kLabelFont, Alignment::Left, tr("Payment Date:"));
+  stubDate_ = &coupon.AddLabel(11.6, 12.6, 33.1, kValueFont, Alignment::Left);
   const std::array<QString, 3> stubLines{tr("1. Check #"), tr("2. Date"), tr("3. Amount")};
   const std::array<double, 3> stubTops{27.8, 39.0, 50.6};
   for (size_t i = 0; i < stubLines.size(); ++i) {
-    coupon.AddLabel(5.0, stubTops[i], 0, kLabelFont, TAlignment::Left, stubLines[i]);
+    coupon.AddLabel(5.0, stubTops[i], 0, kLabelFont, Alignment::Left, stubLines[i]);
     // A line to write on, along the text's foot.
-    coupon.Add<TReportRule>(22.5, stubTops[i] + 3.6, 49.0, stubTops[i] + 3.6);
+    coupon.Add<ReportRule>(22.5, stubTops[i] + 3.6, 49.0, stubTops[i] + 3.6);
   }
-  coupon.Add<TReportFill>(51.3, 0, 1.7, kCouponHeight, Qt::black);
+  coupon.Add<ReportFill>(51.3, 0, 1.7, kCouponHeight, Qt::black);
 
   // The coupon proper.
-  coupon.AddLabel(56.2, 2.0, 0, kLabelFont, TAlignment::Left, tr("Borrower:"));
-  borrower_ = &coupon.AddLabel(72.8, 2.0, 122.7, kValueFont, TAlignment::Left);
-  coupon.AddLabel(56.2, 6.9, 0, kLabelFont, TAlignment::Left, tr("Address:"));
-  address_ = &coupon.AddLabel(72.8, 6.9, 122.7, kValueFont, TAlignment::Left);
+  coupon.AddLabel(56.2, 2.0, 0, kLabelFont, Alignment::Left, tr("Borrower:"));
+  borrower_ = &coupon.AddLabel(72.8, 2.0, 122.7, kValueFont, Alignment::Left);
+  coupon.AddLabel(56.2, 6.9, 0, kLabelFont, Alignment::Left, tr("Address:"));
+  address_ = &coupon.AddLabel(72.8, 6.9, 122.7, kValueFont, Alignment::Left);
 
   // The box of three cells.
-  coupon.Add<TReportRule>(52.6, 13.2, 195.5, 13.2);
-  coupon.Add<TReportRule>(52.6, 45.0, 195.5, 45.0);
-  coupon.Add<TReportRule>(79.0, 13.2, 79.0, 45.0);
-  coupon.Add<TReportRule>(152.1, 13.2, 152.1, 45.0);
+  coupon.Add<ReportRule>(52.6, 13.2, 195.5, 13.2);
+  coupon.Add<ReportRule>(52.6, 45.0, 195.5, 45.0);
+  coupon.Add<ReportRule>(79.0, 13.2, 79.0, 45.0);
+  coupon.Add<ReportRule>(152.1, 13.2, 152.1, 45.0);
 
-  coupon.AddLabel(56.2, 14.2, 0, kLabelFont, TAlignment::Left, tr("Payment #"));
-  number_ = &coupon.AddLabel(56.2, 18.5, 20.5, kValueFont, TAlignment::Right);
-  coupon.AddLabel(56.2, 25.8, 0, kLabelFont, TAlignment::Left, tr("Date Due:"));
-  dueDate_ = &coupon.AddLabel(56.2, 30.1, 20.5, kValueFont, TAlignment::Right);
+  coupon.AddLabel(56.2, 14.2, 0, kLabelFont, Alignment::Left, tr("Payment #"));
+  number_ = &coupon.AddLabel(56.2, 18.5, 20.5, kValueFont, Alignment::Right);
+  coupon.AddLabel(56.2, 25.8, 0, kLabelFont, Alignment::Left, tr("Date Due:"));
+  dueDate_ = &coupon.AddLabel(56.2, 30.1, 20.5, kValueFont, Alignment::Right);
 
   auto splitLabel = [&] {
     return &coupon.AddLabel(kSplitLabelLeft, kSplitFirstLine, kSplitLabelWidth, kLabelFont,
-                            TAlignment::Right);
+                            Alignment::Right);
   };
   auto splitValue = [&] {
     return &coupon.AddLabel(kSplitValueLeft, kSplitFirstLine, kSplitValueWidth, kValueFont,
-                            TAlignment::Right);
+                            Alignment::Right);
   };
   principalLabel_ = splitLabel();
   principalValue_ = splitValue();
@@ -107,31 +107,31 @@ void TPrintBookForm::BuildCoupon() {
   interestValue_ = splitValue();
   taxesLabel_ = splitLabel();
   taxesValue_ = splitValue();
-  coupon.Add<TReportRule>(81.4, 35.4, 150.5, 35.4);
-  coupon.AddLabel(kSplitLabelLeft, 39.0, kSplitLabelWidth, kLabelFont, TAlignment::Right,
+  coupon.Add<ReportRule>(81.4, 35.4, 150.5, 35.4);
+  coupon.AddLabel(kSplitLabelLeft, 39.0, kSplitLabelWidth, kLabelFont, Alignment::Right,
                   tr("Total Amount Paid:"));
-  total_ = &coupon.AddLabel(kSplitValueLeft, 39.0, kSplitValueWidth, kValueFont, TAlignment::Right);
+  total_ = &coupon.AddLabel(kSplitValueLeft, 39.0, kSplitValueWidth, kValueFont, Alignment::Right);
 
-  TReportLabel& delayedAfter = coupon.AddLabel(160.1, 14.2, 33.1, kLabelFont, TAlignment::Right,
-                                               tr("If Payment is Delayed After:"));
+  ReportLabel& delayedAfter = coupon.AddLabel(160.1, 14.2, 33.1, kLabelFont, Alignment::Right,
+                                              tr("If Payment is Delayed After:"));
   delayedAfter.SetLines(2);
   delayedAfter.SetWordWrap(true);
-  lateDate_ = &coupon.AddLabel(160.1, 23.2, 33.1, kValueFont, TAlignment::Right);
-  TReportLabel& delayed = coupon.AddLabel(154.8, 30.1, 38.7, kLabelFont, TAlignment::Right,
-                                          tr("Delayed Payment = (Payment + Late Fees)"));
+  lateDate_ = &coupon.AddLabel(160.1, 23.2, 33.1, kValueFont, Alignment::Right);
+  ReportLabel& delayed = coupon.AddLabel(154.8, 30.1, 38.7, kLabelFont, Alignment::Right,
+                                         tr("Delayed Payment = (Payment + Late Fees)"));
   delayed.SetLines(2);
   delayed.SetWordWrap(true);
-  lateAmount_ = &coupon.AddLabel(154.8, 39.0, 38.7, kValueFont, TAlignment::Right);
+  lateAmount_ = &coupon.AddLabel(154.8, 39.0, 38.7, kValueFont, Alignment::Right);
 
   // The lender and the notes under the box.
   const std::array<double, 3> lenderTops{46.3, 49.9, 53.6};
   for (size_t i = 0; i < lenderTops.size(); ++i) {
-    lender_[i] = &coupon.AddLabel(56.2, lenderTops[i], 80.0, kLenderFont, TAlignment::Left);
-    notes_[i] = &coupon.AddLabel(137.3, lenderTops[i], 58.0, kNoteFont, TAlignment::Left);
+    lender_[i] = &coupon.AddLabel(56.2, lenderTops[i], 80.0, kLenderFont, Alignment::Left);
+    notes_[i] = &coupon.AddLabel(137.3, lenderTops[i], 58.0, kNoteFont, Alignment::Left);
   }
 
-  TReportBand& credit = coupon.AddChild(kCreditHeight);
-  credit_ = &credit.AddLabel(0, 0.3, 0, kCreditFont, TAlignment::Left);
+  ReportBand& credit = coupon.AddChild(kCreditHeight);
+  credit_ = &credit.AddLabel(0, 0.3, 0, kCreditFont, Alignment::Left);
   spacer_ = &credit.AddChild(0);
   spacer_->BeforePrint = [this] { return !endOfPage_; };
   spacer_->AfterPrint = [this](bool) { AfterSpacer(); };
@@ -219,7 +219,7 @@ void TPrintBookForm::FillCoupon(int n) {
 
   // The split fills its lines from the top, leaving out the zero amounts.
   double top = kSplitFirstLine;
-  auto show = [&top](TReportLabel& label, TReportLabel& value, const QString& caption, Money amount,
+  auto show = [&top](ReportLabel& label, ReportLabel& value, const QString& caption, Money amount,
                      double step) {
     label.SetTop(top);
     value.SetTop(top);

@@ -45,7 +45,7 @@ class TOzmiraSetupPro;
 
 namespace ozmira::print {
 
-class TPrintBookForm : public TReport {
+class TPrintBookForm : public Report {
   Q_DECLARE_TR_FUNCTIONS(TPrintBookForm)
 
  public:
@@ -79,14 +79,14 @@ class TPrintBookForm : public TReport {
   virtual void FillFixedTexts() {}
 
   // The texts that come from the settings and the borrower.
-  TReportLabel* borrower_ = nullptr;
-  TReportLabel* address_ = nullptr;
-  std::array<TReportLabel*, 3> lender_{};
-  std::array<TReportLabel*, 3> notes_{};
-  TReportLabel* credit_ = nullptr;
+  ReportLabel* borrower_ = nullptr;
+  ReportLabel* address_ = nullptr;
+  std::array<ReportLabel*, 3> lender_{};
+  std::array<ReportLabel*, 3> notes_{};
+  ReportLabel* credit_ = nullptr;
   // The line of taxes and insurances in the payment split.
-  TReportLabel* taxesLabel_ = nullptr;
-  TReportLabel* taxesValue_ = nullptr;
+  ReportLabel* taxesLabel_ = nullptr;
+  ReportLabel* taxesValue_ = nullptr;
 
  private:
   void BuildCoupon();
@@ -96,7 +96,7 @@ class TPrintBookForm : public TReport {
   void FillCoupon(int n);
   void AfterSpacer();
 
-  TReportLoanLink link_;
+  ReportLoanLink link_;
   TLateFee lateFee_;
   bool readyToBeCut_ = true;
   int couponsPerPage_ = 4;
@@ -112,18 +112,18 @@ class TPrintBookForm : public TReport {
   int position_ = 1;
   bool endOfPage_ = false;
 
-  TReportBand* spacer_ = nullptr;
-  TReportLabel* stubNumber_ = nullptr;
-  TReportLabel* stubDate_ = nullptr;
-  TReportLabel* number_ = nullptr;
-  TReportLabel* dueDate_ = nullptr;
-  TReportLabel* principalLabel_ = nullptr;
-  TReportLabel* principalValue_ = nullptr;
-  TReportLabel* interestLabel_ = nullptr;
-  TReportLabel* interestValue_ = nullptr;
-  TReportLabel* total_ = nullptr;
-  TReportLabel* lateDate_ = nullptr;
-  TReportLabel* lateAmount_ = nullptr;
+  ReportBand* spacer_ = nullptr;
+  ReportLabel* stubNumber_ = nullptr;
+  ReportLabel* stubDate_ = nullptr;
+  ReportLabel* number_ = nullptr;
+  ReportLabel* dueDate_ = nullptr;
+  ReportLabel* principalLabel_ = nullptr;
+  ReportLabel* principalValue_ = nullptr;
+  ReportLabel* interestLabel_ = nullptr;
+  ReportLabel* interestValue_ = nullptr;
+  ReportLabel* total_ = nullptr;
+  ReportLabel* lateDate_ = nullptr;
+  ReportLabel* lateAmount_ = nullptr;
 };
 
 class TOzmiraCupounsForm : public TPrintBookForm {

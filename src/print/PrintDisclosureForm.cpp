@@ -20,17 +20,17 @@ namespace {
 const QMarginsF kMargins(12.7, 12.0, 12.7, 12.0);
 constexpr double kWidth = 190.5;
 
-const TReportFontStyle kTitleFont{TFace::Impact, 20, true};
-const TReportFontStyle kCaptionFont{TFace::Arial, 8, true};
-const TReportFontStyle kTextFont{TFace::Arial, 10, false};
-const TReportFontStyle kNameFont{TFace::Arial, 10, true};
-const TReportFontStyle kBoxHeadingFont{TFace::Arial, 9, true};
-const TReportFontStyle kBoxWordsFont{TFace::Arial, 8, false};
-const TReportFontStyle kBoxValueFont{TFace::Arial, 14, true};
-const TReportFontStyle kHeadingFont{TFace::Impact, 11, false};
-const TReportFontStyle kColumnFont{TFace::Arial, 8, true};
-const TReportFontStyle kLineFont{TFace::Arial, 9, false};
-const TReportFontStyle kFooterFont{TFace::Arial, 7, false};
+const ReportFontStyle kTitleFont{FontFace::Impact, 20, true};
+const ReportFontStyle kCaptionFont{FontFace::Arial, 8, true};
+const ReportFontStyle kTextFont{FontFace::Arial, 10, false};
+const ReportFontStyle kNameFont{FontFace::Arial, 10, true};
+const ReportFontStyle kBoxHeadingFont{FontFace::Arial, 9, true};
+const ReportFontStyle kBoxWordsFont{FontFace::Arial, 8, false};
+const ReportFontStyle kBoxValueFont{FontFace::Arial, 14, true};
+const ReportFontStyle kHeadingFont{FontFace::Impact, 11, false};
+const ReportFontStyle kColumnFont{FontFace::Arial, 8, true};
+const ReportFontStyle kLineFont{FontFace::Arial, 9, false};
+const ReportFontStyle kFooterFont{FontFace::Arial, 7, false};
 
 const QColor kHeadingBackground(0xE0, 0xE0, 0xE0);
 
@@ -54,20 +54,20 @@ QString Text(const std::string& text) {
 }
 
 // A grey bar across the page with a heading in it.
-void AddHeadingBar(TReportBand& band, double top, const QString& text) {
-  TReportLabel& bar = band.AddLabel(0, top, kWidth, kHeadingFont, TAlignment::Left, text);
+void AddHeadingBar(ReportBand& band, double top, const QString& text) {
+  ReportLabel& bar = band.AddLabel(0, top, kWidth, kHeadingFont, Alignment::Left, text);
   bar.SetHeight(5.6);
   bar.SetVerticalCenter(true);
   bar.SetBackground(kHeadingBackground);
 }
 
 // The frame of a box, its lines widthMm wide.
-void AddFrame(TReportBand& band, double left, double top, double width, double height,
+void AddFrame(ReportBand& band, double left, double top, double width, double height,
               double widthMm) {
-  band.Add<TReportRule>(left, top, left + width, top, widthMm);
-  band.Add<TReportRule>(left, top + height, left + width, top + height, widthMm);
-  band.Add<TReportRule>(left, top, left, top + height, widthMm);
-  band.Add<TReportRule>(left + width, top, left + width, top + height, widthMm);
+  band.Add<ReportRule>(left, top, left + width, top, widthMm);
+  band.Add<ReportRule>(left, top + height, left + width, top + height, widthMm);
+  band.Add<ReportRule>(left, top, left, top + height, widthMm);
+  band.Add<ReportRule>(left + width, top, left + width, top + height, widthMm);
 }
 
 QString MayOrWillNot(bool may) {
@@ -92,28 +92,28 @@ TPrintDisclosureForm::TPrintDisclosureForm(TLoanDocument& loan, TOzmiraSetupPro&
 TPrintDisclosureForm::~TPrintDisclosureForm() = default;
 
 void TPrintDisclosureForm::BuildTitle() {
-  TReportBand& title = AddBand(TBandKind::Title, kBoxesTop + kBoxHeight + 4.0);
-  title.AddLabel(0, 0, kWidth, kTitleFont, TAlignment::Left,
+  ReportBand& title = AddBand(BandKind::Title, kBoxesTop + kBoxHeight + 4.0);
+  title.AddLabel(0, 0, kWidth, kTitleFont, Alignment::Left,
                  QStringLiteral("TRUTH IN LENDING DISCLOSURE STATEMENT"));
-  title.Add<TReportRule>(0, 10.0, kWidth, 10.0, 0.4);
+  title.Add<ReportRule>(0, 10.0, kWidth, 10.0, 0.4);
 
-  title.AddLabel(0, 11.5, 0, kCaptionFont, TAlignment::Left, QStringLiteral("Lender:"));
-  title.AddLabel(100.0, 11.5, 0, kCaptionFont, TAlignment::Left, QStringLiteral("Borrower:"));
+  title.AddLabel(0, 11.5, 0, kCaptionFont, Alignment::Left, QStringLiteral("Lender:"));
+  title.AddLabel(100.0, 11.5, 0, kCaptionFont, Alignment::Left, QStringLiteral("Borrower:"));
   const std::array<double, 4> lines{15.5, 20.0, 24.5, 29.0};
   for (size_t i = 0; i < std::size(lender_); ++i) {
     lender_[i] =
-        &title.AddLabel(0, lines[i], 95.0, i == 0 ? kNameFont : kTextFont, TAlignment::Left);
+        &title.AddLabel(0, lines[i], 95.0, i == 0 ? kNameFont : kTextFont, Alignment::Left);
   }
   for (size_t i = 0; i < std::size(borrower_); ++i) {
     borrower_[i] = &title.AddLabel(100.0, lines[i], kWidth - 100.0, i == 0 ? kNameFont : kTextFont,
-                                   TAlignment::Left);
+                                   Alignment::Left);
   }
-  loanDate_ = &title.AddLabel(100.0, lines[3], kWidth - 100.0, kTextFont, TAlignment::Left);
+  loanDate_ = &title.AddLabel(100.0, lines[3], kWidth - 100.0, kTextFont, Alignment::Left);
 
   struct Box {
     const char* heading;
     const char* words;
-    TReportLabel** value;
+    ReportLabel** value;
   };
   const std::array<Box, 4> boxes{{
       {"ANNUAL PERCENTAGE RATE", "The cost of your credit as a yearly rate.", &apr_},
@@ -130,46 +130,45 @@ void TPrintDisclosureForm::BuildTitle() {
     AddFrame(title, left, kBoxesTop, kBoxWidth, kBoxHeight, i < 2 ? 0.7 : 0.25);
     const double inner = kBoxWidth - 2 * kPad;
     // The rate's heading takes two lines, as on the regulation's forms.
-    TReportLabel& heading =
-        title.AddLabel(left + kPad, kBoxesTop + 1.5, inner, kBoxHeadingFont, TAlignment::Center,
-                       QString::fromLatin1(boxes[i].heading));
+    ReportLabel& heading = title.AddLabel(left + kPad, kBoxesTop + 1.5, inner, kBoxHeadingFont,
+                                          Alignment::Center, QString::fromLatin1(boxes[i].heading));
     heading.SetWordWrap(true);
     heading.SetLines(2);
-    TReportLabel& words = title.AddLabel(left + kPad, kBoxesTop + 10.0, inner, kBoxWordsFont,
-                                         TAlignment::Center, QString::fromLatin1(boxes[i].words));
+    ReportLabel& words = title.AddLabel(left + kPad, kBoxesTop + 10.0, inner, kBoxWordsFont,
+                                        Alignment::Center, QString::fromLatin1(boxes[i].words));
     words.SetWordWrap(true);
     words.SetLines(3);
     *boxes[i].value =
-        &title.AddLabel(left + kPad, kBoxesTop + 24.5, inner, kBoxValueFont, TAlignment::Center);
+        &title.AddLabel(left + kPad, kBoxesTop + 24.5, inner, kBoxValueFont, Alignment::Center);
   }
 }
 
 void TPrintDisclosureForm::BuildSchedule() {
-  TReportBand& header = AddBand(TBandKind::ColumnHeader, 13.0);
+  ReportBand& header = AddBand(BandKind::ColumnHeader, 13.0);
   AddHeadingBar(header, 0, QStringLiteral("Your payment schedule will be:"));
-  auto column = [&](double left, double width, const char* text, TAlignment alignment) {
+  auto column = [&](double left, double width, const char* text, Alignment alignment) {
     header.AddLabel(left, 7.5, width, kColumnFont, alignment, QString::fromLatin1(text));
   };
-  column(kCountLeft, kCountWidth, "Number of Payments", TAlignment::Center);
-  column(kAmountLeft, kAmountWidth, "Amount of Payments", TAlignment::Right);
-  column(kDueLeft, kDueWidth, "When Payments Are Due", TAlignment::Left);
-  header.Add<TReportRule>(0, 12.0, kWidth, 12.0);
+  column(kCountLeft, kCountWidth, "Number of Payments", Alignment::Center);
+  column(kAmountLeft, kAmountWidth, "Amount of Payments", Alignment::Right);
+  column(kDueLeft, kDueWidth, "When Payments Are Due", Alignment::Left);
+  header.Add<ReportRule>(0, 12.0, kWidth, 12.0);
 
-  TReportBand& line = AddBand(TBandKind::Detail, 5.0);
-  count_ = &line.AddLabel(kCountLeft, 0.6, kCountWidth, kLineFont, TAlignment::Center);
-  amount_ = &line.AddLabel(kAmountLeft, 0.6, kAmountWidth, kLineFont, TAlignment::Right);
-  due_ = &line.AddLabel(kDueLeft, 0.6, kDueWidth, kLineFont, TAlignment::Left);
-  line.Add<TReportRule>(0, 5.0, kWidth, 5.0, 0.1, Qt::DotLine);
+  ReportBand& line = AddBand(BandKind::Detail, 5.0);
+  count_ = &line.AddLabel(kCountLeft, 0.6, kCountWidth, kLineFont, Alignment::Center);
+  amount_ = &line.AddLabel(kAmountLeft, 0.6, kAmountWidth, kLineFont, Alignment::Right);
+  due_ = &line.AddLabel(kDueLeft, 0.6, kDueWidth, kLineFont, Alignment::Left);
+  line.Add<ReportRule>(0, 5.0, kWidth, 5.0, 0.1, Qt::DotLine);
   line.NeedData = [this] { return NextGroup(); };
 }
 
 void TPrintDisclosureForm::BuildSummary() {
-  TReportBand& summary = AddBand(TBandKind::Summary, 4.0);
+  ReportBand& summary = AddBand(BandKind::Summary, 4.0);
 
   auto paragraph = [&](const char* caption, double height) {
-    TReportBand& band = summary.AddChild(height);
-    band.AddLabel(0, 0, 0, kCaptionFont, TAlignment::Left, QString::fromLatin1(caption));
-    TReportLabel& text = band.AddLabel(0, 4.0, kWidth, kTextFont, TAlignment::Left);
+    ReportBand& band = summary.AddChild(height);
+    band.AddLabel(0, 0, 0, kCaptionFont, Alignment::Left, QString::fromLatin1(caption));
+    ReportLabel& text = band.AddLabel(0, 4.0, kWidth, kTextFont, Alignment::Left);
     text.SetWordWrap(true);
     text.SetLines(2);
     return &text;
@@ -177,26 +176,26 @@ void TPrintDisclosureForm::BuildSummary() {
   lateCharge_ = paragraph("Late Charge:", 14.0);
   prepayment_ = paragraph("Prepayment:", 14.0);
 
-  TReportBand& contract = summary.AddChild(14.0);
-  TReportLabel& see = contract.AddLabel(
-      0, 0, kWidth, kTextFont, TAlignment::Left,
+  ReportBand& contract = summary.AddChild(14.0);
+  ReportLabel& see = contract.AddLabel(
+      0, 0, kWidth, kTextFont, Alignment::Left,
       QStringLiteral("See your contract documents for any additional information about "
                      "nonpayment, default, any required repayment in full before the scheduled "
                      "date, and prepayment refunds and penalties."));
   see.SetWordWrap(true);
   see.SetLines(2);
 
-  TReportBand& legend = summary.AddChild(7.0);
-  legend.AddLabel(0, 0, 0, kTextFont, TAlignment::Left, QStringLiteral("e means an estimate"));
+  ReportBand& legend = summary.AddChild(7.0);
+  legend.AddLabel(0, 0, 0, kTextFont, Alignment::Left, QStringLiteral("e means an estimate"));
   legend.BeforePrint = [this] { return estimates_; };
 
-  TReportBand& items = summary.AddChild(30.0);
+  ReportBand& items = summary.AddChild(30.0);
   items.BeforePrint = [this] { return itemization_; };
-  itemizationTitle_ = &items.AddLabel(0, 0, kWidth, kCaptionFont, TAlignment::Left);
-  items.Add<TReportRule>(0, 4.2, kWidth, 4.2);
+  itemizationTitle_ = &items.AddLabel(0, 0, kWidth, kCaptionFont, Alignment::Left);
+  items.Add<ReportRule>(0, 4.2, kWidth, 4.2);
   auto item = [&](double top, const char* caption) {
-    items.AddLabel(0, top, 100.0, kTextFont, TAlignment::Left, QString::fromLatin1(caption));
-    return &items.AddLabel(kItemValueLeft, top, kItemValueWidth, kTextFont, TAlignment::Right);
+    items.AddLabel(0, top, 100.0, kTextFont, Alignment::Left, QString::fromLatin1(caption));
+    return &items.AddLabel(kItemValueLeft, top, kItemValueWidth, kTextFont, Alignment::Right);
   };
   givenDirectly_ = item(6.0, "Amount given to you directly");
   prepaidCharges_ = item(11.5, "Prepaid finance charges");
@@ -204,9 +203,9 @@ void TPrintDisclosureForm::BuildSummary() {
 }
 
 void TPrintDisclosureForm::BuildPageFooter() {
-  TReportBand& footer = AddBand(TBandKind::PageFooter, 5.0);
+  ReportBand& footer = AddBand(BandKind::PageFooter, 5.0);
   footer.Frame().top = true;
-  credit_ = &footer.AddLabel(0, 1.0, 0, kFooterFont, TAlignment::Left);
+  credit_ = &footer.AddLabel(0, 1.0, 0, kFooterFont, Alignment::Left);
 }
 
 bool TPrintDisclosureForm::NothingToPrint() const {

@@ -42,7 +42,7 @@ class TOzmiraSetupPro;
 
 namespace ozmira::print {
 
-class TPrintDisclosureForm : public TReport {
+class TPrintDisclosureForm : public Report {
  public:
   TPrintDisclosureForm(TLoanDocument& loan, TOzmiraSetupPro& settings);
   ~TPrintDisclosureForm() override;
@@ -71,7 +71,7 @@ class TPrintDisclosureForm : public TReport {
   bool NextGroup();
 
   TOzmiraSetupPro& settings_;
-  TReportLoanLink link_;
+  ReportLoanLink link_;
 
   // The state of a run.
   DisclosureFigures figures_;
@@ -80,23 +80,23 @@ class TPrintDisclosureForm : public TReport {
   bool estimates_ = false;
   bool itemization_ = true;
 
-  TReportLabel* lender_[4] = {};
-  TReportLabel* borrower_[3] = {};
-  TReportLabel* loanDate_ = nullptr;
-  TReportLabel* apr_ = nullptr;
-  TReportLabel* financeCharge_ = nullptr;
-  TReportLabel* amountFinanced_ = nullptr;
-  TReportLabel* totalOfPayments_ = nullptr;
-  TReportLabel* count_ = nullptr;
-  TReportLabel* amount_ = nullptr;
-  TReportLabel* due_ = nullptr;
-  TReportLabel* lateCharge_ = nullptr;
-  TReportLabel* prepayment_ = nullptr;
-  TReportLabel* itemizationTitle_ = nullptr;
-  TReportLabel* givenDirectly_ = nullptr;
-  TReportLabel* prepaidCharges_ = nullptr;
-  TReportLabel* prepaidInterest_ = nullptr;
-  TReportLabel* credit_ = nullptr;
+  ReportLabel* lender_[4] = {};
+  ReportLabel* borrower_[3] = {};
+  ReportLabel* loanDate_ = nullptr;
+  ReportLabel* apr_ = nullptr;
+  ReportLabel* financeCharge_ = nullptr;
+  ReportLabel* amountFinanced_ = nullptr;
+  ReportLabel* totalOfPayments_ = nullptr;
+  ReportLabel* count_ = nullptr;
+  ReportLabel* amount_ = nullptr;
+  ReportLabel* due_ = nullptr;
+  ReportLabel* lateCharge_ = nullptr;
+  ReportLabel* prepayment_ = nullptr;
+  ReportLabel* itemizationTitle_ = nullptr;
+  ReportLabel* givenDirectly_ = nullptr;
+  ReportLabel* prepaidCharges_ = nullptr;
+  ReportLabel* prepaidInterest_ = nullptr;
+  ReportLabel* credit_ = nullptr;
 };
 
 }  // namespace ozmira::print

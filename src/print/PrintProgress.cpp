@@ -15,8 +15,7 @@ void TPrintProgress::SetShowAfterMs(int ms) {
   showAfterMs = ms;
 }
 
-TPrintProgress::TPrintProgress(QWidget* parent, TReport& report)
-    : report_(report), dialog_(parent) {
+TPrintProgress::TPrintProgress(QWidget* parent, Report& report) : report_(report), dialog_(parent) {
   dialog_.setObjectName(QStringLiteral("PrintProgress"));
   dialog_.setWindowTitle(report.Title());
   dialog_.setWindowModality(Qt::WindowModal);

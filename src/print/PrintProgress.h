@@ -11,12 +11,12 @@ class QWidget;
 
 namespace ozmira::print {
 
-class TReport;
+class Report;
 
 class TPrintProgress {
  public:
   // Attached to the report's runs for as long as it lives.
-  TPrintProgress(QWidget* parent, TReport& report);
+  TPrintProgress(QWidget* parent, Report& report);
   ~TPrintProgress();
   TPrintProgress(const TPrintProgress&) = delete;
   TPrintProgress& operator=(const TPrintProgress&) = delete;
@@ -25,7 +25,7 @@ class TPrintProgress {
   static void SetShowAfterMs(int ms);
 
  private:
-  TReport& report_;
+  Report& report_;
   QProgressDialog dialog_;
 };
 

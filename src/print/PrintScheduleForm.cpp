@@ -23,15 +23,15 @@ namespace {
 const QMarginsF kMargins(12.7, 12.0, 12.7, 12.0);
 constexpr double kWidth = 190.5;
 
-const TReportFontStyle kFieldFont{TFace::Arial, 10, true};
-const TReportFontStyle kPageHeaderFont{TFace::Arial, 8, true};
-const TReportFontStyle kTitleFont{TFace::Impact, 28, true};
-const TReportFontStyle kCustomerNameFont{TFace::Impact, 14, false};
-const TReportFontStyle kCustomerAddressFont{TFace::Impact, 10, false};
-const TReportFontStyle kHeadingFont{TFace::Impact, 11, false};
-const TReportFontStyle kLineFont{TFace::Arial, 8, false};
-const TReportFontStyle kTotalsFont{TFace::Arial, 8, true};
-const TReportFontStyle kFooterFont{TFace::Arial, 7, false};
+const ReportFontStyle kFieldFont{FontFace::Arial, 10, true};
+const ReportFontStyle kPageHeaderFont{FontFace::Arial, 8, true};
+const ReportFontStyle kTitleFont{FontFace::Impact, 28, true};
+const ReportFontStyle kCustomerNameFont{FontFace::Impact, 14, false};
+const ReportFontStyle kCustomerAddressFont{FontFace::Impact, 10, false};
+const ReportFontStyle kHeadingFont{FontFace::Impact, 11, false};
+const ReportFontStyle kLineFont{FontFace::Arial, 8, false};
+const ReportFontStyle kTotalsFont{FontFace::Arial, 8, true};
+const ReportFontStyle kFooterFont{FontFace::Arial, 7, false};
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kHeadingBackground(0xE0, 0xE0, 0xE0);
@@ -40,9 +40,9 @@ const QColor kHeadingBackground(0xE0, 0xE0, 0xE0);
 constexpr std::array<double, 6> kFieldRows{6.6, 11.6, 16.5, 21.8, 26.8, 31.8};
 
 // A grey bar across [left, left + width] with the heading in it.
-void AddHeadingBar(TReportBand& band, double left, double width, double height,
+void AddHeadingBar(ReportBand& band, double left, double width, double height,
                    const QString& text) {
-  TReportLabel& bar = band.AddLabel(left, 0.5, width, kHeadingFont, TAlignment::Center, text);
+  ReportLabel& bar = band.AddLabel(left, 0.5, width, kHeadingFont, Alignment::Center, text);
   bar.SetHeight(height);
   bar.SetVerticalCenter(true);
   bar.SetBackground(kHeadingBackground);
@@ -77,12 +77,12 @@ QString ColumnTitle(const QString& title) {
 
 // ---- Fields ------------------------------------------------------------------------------
 
-void TReportField::SetVisible(bool visible) const {
+void ReportField::SetVisible(bool visible) const {
   label->SetVisible(visible);
   value->SetVisible(visible);
 }
 
-void TReportField::Show(const QString& text, bool applies) const {
+void ReportField::Show(const QString& text, bool applies) const {
   const QColor color = applies ? QColor(Qt::black) : kSilver;
   value->SetText(applies ? text : TPrintLoanSchForm::tr("N/A"));
   value->SetColor(color);
@@ -91,12 +91,12 @@ void TReportField::Show(const QString& text, bool applies) const {
 
 // ---- TPrintLoanSchForm ----------------------------------------------------------------
 
-TReportField TPrintLoanSchForm::AddField(TReportBand& band, double top, double labelLeft,
-                                         double labelWidth, double valueLeft, double valueWidth,
-                                         const QString& caption) {
-  TReportField field;
-  field.label = &band.AddLabel(labelLeft, top, labelWidth, kFieldFont, TAlignment::Right, caption);
-  field.value = &band.AddLabel(valueLeft, top, valueWidth, kFieldFont, TAlignment::Right);
+ReportField TPrintLoanSchForm::AddField(ReportBand& band, double top, double labelLeft,
+                                        double labelWidth, double valueLeft, double valueWidth,
+                                        const QString& caption) {
+  ReportField field;
+  field.label = &band.AddLabel(labelLeft, top, labelWidth, kFieldFont, Alignment::Right, caption);
+  field.value = &band.AddLabel(valueLeft, top, valueWidth, kFieldFont, Alignment::Right);
   fields_.push_back(field);
   return field;
 }
@@ -114,11 +114,11 @@ TPrintLoanSchForm::TPrintLoanSchForm(TOzmiraSetupPro& settings) : settings_(sett
 TPrintLoanSchForm::~TPrintLoanSchForm() = default;
 
 void TPrintLoanSchForm::BuildPageHeader() {
-  TReportBand& band = AddBand(TBandKind::PageHeader, 4.3);
+  ReportBand& band = AddBand(BandKind::PageHeader, 4.3);
   band.Frame().bottom = true;
-  band.AddLabel(0, 0.3, 0, kPageHeaderFont, TAlignment::Left, Title());
-  pageDate_ = &band.AddLabel(0, 0.3, kWidth, kPageHeaderFont, TAlignment::Center);
-  pageNumber_ = &band.AddLabel(0, 0.3, kWidth, kPageHeaderFont, TAlignment::Right);
+  band.AddLabel(0, 0.3, 0, kPageHeaderFont, Alignment::Left, Title());
+  pageDate_ = &band.AddLabel(0, 0.3, kWidth, kPageHeaderFont, Alignment::Center);
+  pageNumber_ = &band.AddLabel(0, 0.3, kWidth, kPageHeaderFont, Alignment::Right);
   band.BeforePrint = [this] {
     pageNumber_->SetText(tr("Page: ") + QString::number(PageNumber()));
     return true;
@@ -126,23 +126,23 @@ void TPrintLoanSchForm::BuildPageHeader() {
 }
 
 void TPrintLoanSchForm::BuildTitle() {
-  TReportBand& title = AddBand(TBandKind::Title, 27.8);
-  title.AddLabel(0, 0, 0, kTitleFont, TAlignment::Left, Title());
-  customerName_ = &title.AddLabel(0, 12.4, 0, kCustomerNameFont, TAlignment::Left);
+  ReportBand& title = AddBand(BandKind::Title, 27.8);
+  title.AddLabel(0, 0, 0, kTitleFont, Alignment::Left, Title());
+  customerName_ = &title.AddLabel(0, 12.4, 0, kCustomerNameFont, Alignment::Left);
   customerName_->SetColor(Qt::blue);
-  customerAddress_ = &title.AddLabel(0, 19.6, 0, kCustomerAddressFont, TAlignment::Left);
+  customerAddress_ = &title.AddLabel(0, 19.6, 0, kCustomerAddressFont, Alignment::Left);
   customerAddress_->SetColor(Qt::blue);
 
   BuildParameters(title);
   BuildAdditionalParameters(title);
   BuildAdditionalInformation(title);
   title.AddChild(1.0);  // a little air before the schedule
-  TReportBand& heading = title.AddChild(6.6);
+  ReportBand& heading = title.AddChild(6.6);
   AddHeadingBar(heading, 0, kWidth, 5.6, tr("Loan Schedule"));
 }
 
-void TPrintLoanSchForm::BuildParameters(TReportBand& title) {
-  TReportBand& band = title.AddChild(37.4);
+void TPrintLoanSchForm::BuildParameters(ReportBand& title) {
+  ReportBand& band = title.AddChild(37.4);
   band.Frame().bottom = true;
   AddHeadingBar(band, 0, kWidth, 5.3, tr("Loan Parameters"));
   const std::array<QString, 6> leftCaptions{tr("Amortization Method"), tr("Contract Date"),
@@ -157,8 +157,8 @@ void TPrintLoanSchForm::BuildParameters(TReportBand& title) {
   }
 }
 
-void TPrintLoanSchForm::BuildAdditionalParameters(TReportBand& title) {
-  TReportBand& band = title.AddChild(16.9);
+void TPrintLoanSchForm::BuildAdditionalParameters(ReportBand& title) {
+  ReportBand& band = title.AddChild(16.9);
   band.Frame().bottom = true;
   AddHeadingBar(band, 0, 63.5, 5.3, tr("Balloon Payment"));
   AddHeadingBar(band, 65.5, 61.5, 5.3, tr("Mortgage Loan"));
@@ -177,20 +177,20 @@ void TPrintLoanSchForm::BuildAdditionalParameters(TReportBand& title) {
 constexpr double kAdditionalInformationHeight = 27.8;
 constexpr double kEUAPRCLineHeight = 5.0;
 
-void TPrintLoanSchForm::BuildAdditionalInformation(TReportBand& title) {
-  TReportBand& band = title.AddChild(kAdditionalInformationHeight);
+void TPrintLoanSchForm::BuildAdditionalInformation(ReportBand& title) {
+  ReportBand& band = title.AddChild(kAdditionalInformationHeight);
   additionalInformation_ = &band;
   band.Frame().bottom = true;
   AddHeadingBar(band, 0, kWidth, 5.3, tr("Additional Information"));
   // Three columns of label and value; each label ends a millimetre before
   // its value.
-  struct TColumnPlace {
+  struct ColumnPlace {
     double label;
     double value;
   };
-  constexpr TColumnPlace kLeft{0, 33.1}, kMiddle{67.1, 96.2}, kRight{130.3, 158.8};
+  constexpr ColumnPlace kLeft{0, 33.1}, kMiddle{67.1, 96.2}, kRight{130.3, 158.8};
   constexpr double kValueWidth = 31.7;
-  auto field = [&](TColumnPlace column, size_t row, const QString& caption) {
+  auto field = [&](ColumnPlace column, size_t row, const QString& caption) {
     return AddField(band, kFieldRows[row], column.label, column.value - column.label - 1,
                     column.value, kValueWidth, caption);
   };
@@ -216,10 +216,10 @@ void TPrintLoanSchForm::ShowEUAPRC(bool shown) {
 }
 
 void TPrintLoanSchForm::BuildPageFooter() {
-  TReportBand& band = AddBand(TBandKind::PageFooter, 7.3);
+  ReportBand& band = AddBand(BandKind::PageFooter, 7.3);
   band.Frame().top = true;
-  printedBy_ = &band.AddLabel(0, 0.5, 0, kFooterFont, TAlignment::Left);
-  generatedBy_ = &band.AddLabel(0, 3.7, 0, kFooterFont, TAlignment::Left);
+  printedBy_ = &band.AddLabel(0, 0.5, 0, kFooterFont, Alignment::Left);
+  generatedBy_ = &band.AddLabel(0, 3.7, 0, kFooterFont, Alignment::Left);
 }
 
 int TPrintLoanSchForm::ExpectedRecords() const {
@@ -239,7 +239,7 @@ void TPrintLoanSchForm::BeforeReport() {
     // Without its loan the report prints the bare forms, not the last loan's values.
     customerName_->SetText(tr("Customer's Name: "));
     customerAddress_->SetText(tr("Customer's Address: "));
-    for (const TReportField& field : fields_) field.Show(QString());
+    for (const ReportField& field : fields_) field.Show(QString());
   }
 }
 
@@ -291,23 +291,23 @@ void TPrintLoanSchForm::FillHeader(const TLoanDocument& loan) {
 
 // ---- TPrintSchSmallForm ---------------------------------------------------------------
 
-const std::array<TPrintSchSmallForm::TColumn, 7> TPrintSchSmallForm::kColumns{{{0.0, 16.5},
-                                                                               {17.2, 27.5},
-                                                                               {46.3, 26.8},
-                                                                               {74.4, 27.5},
-                                                                               {103.5, 26.1},
-                                                                               {131.0, 27.5},
-                                                                               {161.1, 28.4}}};
+const std::array<TPrintSchSmallForm::Column, 7> TPrintSchSmallForm::kColumns{{{0.0, 16.5},
+                                                                              {17.2, 27.5},
+                                                                              {46.3, 26.8},
+                                                                              {74.4, 27.5},
+                                                                              {103.5, 26.1},
+                                                                              {131.0, 27.5},
+                                                                              {161.1, 28.4}}};
 
 namespace {
 
 // The vertical rules between neighbouring column boxes, in the middle of
 // the gap, from top to bottom of the band.
-void AddColumnRules(TReportBand& band) {
+void AddColumnRules(ReportBand& band) {
   const auto& columns = TPrintSchSmallForm::kColumns;
   for (size_t i = 1; i < columns.size(); ++i) {
     const double x = (columns[i - 1].left + columns[i - 1].width + columns[i].left) / 2;
-    band.Add<TReportRule>(x, 0, x, band.Height());
+    band.Add<ReportRule>(x, 0, x, band.Height());
   }
 }
 
@@ -315,30 +315,30 @@ void AddColumnRules(TReportBand& band) {
 
 TPrintSchSmallForm::TPrintSchSmallForm(TOzmiraSetupPro& settings) : TPrintLoanSchForm(settings) {
   totalEscrow_.SetVisible(false);
-  BuildColumnTitles(*Band(TBandKind::Title));
+  BuildColumnTitles(*Band(BandKind::Title));
   BuildColumnHeader();
   BuildSchedule();
   BuildSummary();
 }
 
-std::array<TReportLabel*, 7> TPrintSchSmallForm::AddColumnLabels(TReportBand& band, double top,
-                                                                 const TReportFontStyle& font) {
-  std::array<TReportLabel*, 7> labels{};
+std::array<ReportLabel*, 7> TPrintSchSmallForm::AddColumnLabels(ReportBand& band, double top,
+                                                                const ReportFontStyle& font) {
+  std::array<ReportLabel*, 7> labels{};
   for (size_t i = 0; i < kColumns.size(); ++i) {
-    labels[i] = &band.AddLabel(kColumns[i].left, top, kColumns[i].width, font, TAlignment::Right);
+    labels[i] = &band.AddLabel(kColumns[i].left, top, kColumns[i].width, font, Alignment::Right);
   }
   return labels;
 }
 
-void TPrintSchSmallForm::BuildColumnTitles(TReportBand& title) {
-  TReportBand& band = title.AddChild(9.9);
+void TPrintSchSmallForm::BuildColumnTitles(ReportBand& title) {
+  ReportBand& band = title.AddChild(9.9);
   band.Frame().top = band.Frame().left = band.Frame().right = true;
   const std::array<QString, 7> titles{
       tr("Row #"),          tr("Payment Date"),  tr("Account Balance"), tr("Periodic Payment"),
       tr("Principal Paid"), tr("Interest Paid"), tr("Interest Due")};
   for (size_t i = 0; i < kColumns.size(); ++i) {
-    TReportLabel& label = band.AddLabel(kColumns[i].left, 0, kColumns[i].width, kFieldFont,
-                                        TAlignment::Center, ColumnTitle(titles[i]));
+    ReportLabel& label = band.AddLabel(kColumns[i].left, 0, kColumns[i].width, kFieldFont,
+                                       Alignment::Center, ColumnTitle(titles[i]));
     label.SetHeight(band.Height());
     label.SetWordWrap(true);
     label.SetVerticalCenter(true);
@@ -347,11 +347,11 @@ void TPrintSchSmallForm::BuildColumnTitles(TReportBand& title) {
 }
 
 void TPrintSchSmallForm::BuildColumnHeader() {
-  TReportBand& band = AddBand(TBandKind::ColumnHeader, 4.3);
+  ReportBand& band = AddBand(BandKind::ColumnHeader, 4.3);
   band.Frame().top = band.Frame().bottom = band.Frame().left = band.Frame().right = true;
   for (size_t i = 0; i < kColumns.size(); ++i) {
-    TReportLabel& label = band.AddLabel(kColumns[i].left, 0, kColumns[i].width, kFieldFont,
-                                        TAlignment::Center, QString::number(i + 1));
+    ReportLabel& label = band.AddLabel(kColumns[i].left, 0, kColumns[i].width, kFieldFont,
+                                       Alignment::Center, QString::number(i + 1));
     label.SetHeight(band.Height());
     label.SetVerticalCenter(true);
   }
@@ -361,14 +361,14 @@ void TPrintSchSmallForm::BuildColumnHeader() {
 
 void TPrintSchSmallForm::BuildSchedule() {
   // A group has no band of its own to print: it opens a fiscal year.
-  TReportBand& group = AddBand(TBandKind::Detail, 0);
+  ReportBand& group = AddBand(BandKind::Detail, 0);
   group.NeedData = [this] { return NextGroup(); };
 
-  TReportBand& line = AddBand(TBandKind::SubDetail, 4.0);
+  ReportBand& line = AddBand(BandKind::SubDetail, 4.0);
   line_ = AddColumnLabels(line, 0.4, kLineFont);
   line.NeedData = [this] { return NextLine(); };
 
-  TReportBand& totals = AddBand(TBandKind::GroupFooter, 5.0);
+  ReportBand& totals = AddBand(BandKind::GroupFooter, 5.0);
   totals.Frame().top = true;
   totals_ = AddColumnLabels(totals, 0.8, kTotalsFont);
   totals.BeforePrint = [this] {
@@ -385,7 +385,7 @@ void TPrintSchSmallForm::BuildSchedule() {
 }
 
 void TPrintSchSmallForm::BuildSummary() {
-  TReportBand& band = AddBand(TBandKind::Summary, 5.3);
+  ReportBand& band = AddBand(BandKind::Summary, 5.3);
   band.Frame().top = band.Frame().bottom = band.Frame().left = band.Frame().right = true;
   summary_ = AddColumnLabels(band, 1.0, kTotalsFont);
   band.BeforePrint = [this] {

@@ -48,16 +48,16 @@ class TOzmiraSetupPro;
 namespace ozmira::print {
 
 // A label and its value on the header block.
-struct TReportField {
-  TReportLabel* label = nullptr;
-  TReportLabel* value = nullptr;
+struct ReportField {
+  ReportLabel* label = nullptr;
+  ReportLabel* value = nullptr;
   void SetVisible(bool visible) const;
   // The value in black, or "N/A" with label and value in silver grey when
   // the field does not apply to the loan.
   void Show(const QString& text, bool applies = true) const;
 };
 
-class TPrintLoanSchForm : public TReport {
+class TPrintLoanSchForm : public Report {
   Q_DECLARE_TR_FUNCTIONS(TPrintLoanSchForm)
 
  public:
@@ -76,49 +76,49 @@ class TPrintLoanSchForm : public TReport {
   void BeforeReport() override;
   TOzmiraSetupPro& Settings() const { return settings_; }
 
-  TReportField totalEscrow_;
-  TReportField apr_;
+  ReportField totalEscrow_;
+  ReportField apr_;
   // The European APRC on a line of its own below the APR: hidden, and the
   // band without that line, until ShowEUAPRC(true).
-  TReportField euAPRC_;
+  ReportField euAPRC_;
   void ShowEUAPRC(bool shown);
 
  private:
   void BuildPageHeader();
   void BuildTitle();
   // The header block: bands attached to the title, in print order.
-  void BuildParameters(TReportBand& title);
-  void BuildAdditionalParameters(TReportBand& title);
-  void BuildAdditionalInformation(TReportBand& title);
+  void BuildParameters(ReportBand& title);
+  void BuildAdditionalParameters(ReportBand& title);
+  void BuildAdditionalInformation(ReportBand& title);
   void BuildPageFooter();
   // A label and its value, right-aligned in their boxes, kept in fields_.
-  TReportField AddField(TReportBand& band, double top, double labelLeft, double labelWidth,
-                        double valueLeft, double valueWidth, const QString& caption);
+  ReportField AddField(ReportBand& band, double top, double labelLeft, double labelWidth,
+                       double valueLeft, double valueWidth, const QString& caption);
   void FillHeader(const TLoanDocument& loan);
 
   TOzmiraSetupPro& settings_;
-  TReportLoanLink link_;
+  ReportLoanLink link_;
   double printTime_ = 0;
   double fixedPrintTime_ = -1;
 
-  TReportLabel* pageDate_ = nullptr;
-  TReportLabel* pageNumber_ = nullptr;
-  TReportLabel* customerName_ = nullptr;
-  TReportLabel* customerAddress_ = nullptr;
-  TReportLabel* printedBy_ = nullptr;
-  TReportLabel* generatedBy_ = nullptr;
-  TReportBand* additionalInformation_ = nullptr;
+  ReportLabel* pageDate_ = nullptr;
+  ReportLabel* pageNumber_ = nullptr;
+  ReportLabel* customerName_ = nullptr;
+  ReportLabel* customerAddress_ = nullptr;
+  ReportLabel* printedBy_ = nullptr;
+  ReportLabel* generatedBy_ = nullptr;
+  ReportBand* additionalInformation_ = nullptr;
   // Every field of the header block, in the order they were made.
-  std::vector<TReportField> fields_;
+  std::vector<ReportField> fields_;
   // Loan parameters, left and right column, top to bottom.
-  std::array<TReportField, 6> left_;
-  std::array<TReportField, 6> right_;
-  TReportField balloonAmount_, balloonDate_;
-  TReportField mortgageDate_, prepaidInterest_;
-  TReportField pfcPercentAmount_, pfcFixedAmount_;
-  TReportField totalPFC_, amountFinanced_, accumulateCents_;
-  TReportField totalPrincipal_, totalInterest_, totalPayments_;
-  TReportField maturityDate_, lastPayment_, dailyRate_, paymentsPerYear_;
+  std::array<ReportField, 6> left_;
+  std::array<ReportField, 6> right_;
+  ReportField balloonAmount_, balloonDate_;
+  ReportField mortgageDate_, prepaidInterest_;
+  ReportField pfcPercentAmount_, pfcFixedAmount_;
+  ReportField totalPFC_, amountFinanced_, accumulateCents_;
+  ReportField totalPrincipal_, totalInterest_, totalPayments_;
+  ReportField maturityDate_, lastPayment_, dailyRate_, paymentsPerYear_;
 };
 
 class TPrintSchSmallForm : public TPrintLoanSchForm {
@@ -126,11 +126,11 @@ class TPrintSchSmallForm : public TPrintLoanSchForm {
 
  public:
   // The seven schedule columns: left edge and width in millimetres.
-  struct TColumn {
+  struct Column {
     double left;
     double width;
   };
-  static const std::array<TColumn, 7> kColumns;
+  static const std::array<Column, 7> kColumns;
 
   explicit TPrintSchSmallForm(TOzmiraSetupPro& settings);
 
@@ -138,13 +138,13 @@ class TPrintSchSmallForm : public TPrintLoanSchForm {
   void BeforeReport() override;
 
  private:
-  void BuildColumnTitles(TReportBand& above);
+  void BuildColumnTitles(ReportBand& above);
   void BuildColumnHeader();
   void BuildSchedule();
   void BuildSummary();
   // Texts in the seven column boxes of a band.
-  std::array<TReportLabel*, 7> AddColumnLabels(TReportBand& band, double top,
-                                               const TReportFontStyle& font);
+  std::array<ReportLabel*, 7> AddColumnLabels(ReportBand& band, double top,
+                                              const ReportFontStyle& font);
 
   bool NextGroup();
   bool NextLine();
@@ -159,9 +159,9 @@ class TPrintSchSmallForm : public TPrintLoanSchForm {
   int rowCounter_ = 1;
   size_t nextYear_ = 0;
 
-  std::array<TReportLabel*, 7> line_{};
-  std::array<TReportLabel*, 7> totals_{};
-  std::array<TReportLabel*, 7> summary_{};
+  std::array<ReportLabel*, 7> line_{};
+  std::array<ReportLabel*, 7> totals_{};
+  std::array<ReportLabel*, 7> summary_{};
 };
 
 class TPrintScheduleForm : public TPrintSchSmallForm {

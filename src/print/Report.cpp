@@ -20,7 +20,7 @@ constexpr double kMmPerInch = 25.4;
 // A text too wide for its box is set smaller, down to this part of its size.
 constexpr double kSmallestShrink = 0.6;
 
-QPen PenOf(const TBandCanvas& canvas, const QColor& color, double widthMm, Qt::PenStyle style) {
+QPen PenOf(const BandCanvas& canvas, const QColor& color, double widthMm, Qt::PenStyle style) {
   QPen pen(color, canvas.MmToPixels(widthMm), Qt::SolidLine, Qt::FlatCap);
   if (style == Qt::DotLine) {
     // Qt's dots are as long as the pen is wide: too fine to see on paper.
@@ -36,25 +36,25 @@ QPen PenOf(const TBandCanvas& canvas, const QColor& color, double widthMm, Qt::P
 
 // ---- Canvas --------------------------------------------------------------------------
 
-TBandCanvas::TBandCanvas(QPainter& painter, double pixelsPerMmX, double pixelsPerMmY, double top,
-                         double width)
+BandCanvas::BandCanvas(QPainter& painter, double pixelsPerMmX, double pixelsPerMmY, double top,
+                       double width)
     : painter_(painter),
       pixelsPerMmX_(pixelsPerMmX),
       pixelsPerMmY_(pixelsPerMmY),
       top_(top),
       width_(width) {}
 
-QRectF TBandCanvas::Rect(double left, double top, double width, double height) const {
+QRectF BandCanvas::Rect(double left, double top, double width, double height) const {
   return QRectF(QPointF(X(left), Y(top)), QPointF(X(left + width), Y(top + height)));
 }
 
 // ---- Elements ------------------------------------------------------------------------
 
-TReportLabel::TReportLabel(double left, double top, double width, const TReportFontStyle& font,
-                           TAlignment alignment)
+ReportLabel::ReportLabel(double left, double top, double width, const ReportFontStyle& font,
+                         Alignment alignment)
     : left_(left), top_(top), width_(width), font_(font), alignment_(alignment) {}
 
-void TReportLabel::Draw(const TBandCanvas& canvas) const {
+void ReportLabel::Draw(const BandCanvas& canvas) const {
   if (!Visible() || (text_.isEmpty() && !background_.isValid())) return;
   QPainter& painter = canvas.Painter();
   QFont font = ReportFont(font_);
@@ -90,13 +90,13 @@ void TReportLabel::Draw(const TBandCanvas& canvas) const {
 
   int flags = verticalCenter_ ? Qt::AlignVCenter : Qt::AlignTop;
   switch (alignment_) {
-    case TAlignment::Left:
+    case Alignment::Left:
       flags |= Qt::AlignLeft;
       break;
-    case TAlignment::Center:
+    case Alignment::Center:
       flags |= Qt::AlignHCenter;
       break;
-    case TAlignment::Right:
+    case Alignment::Right:
       flags |= Qt::AlignRight;
       break;
   }
@@ -111,45 +111,44 @@ void TReportLabel::Draw(const TBandCanvas& canvas) const {
   painter.restore();
 }
 
-TReportRule::TReportRule(double x1, double y1, double x2, double y2, double width,
-                         Qt::PenStyle style)
+ReportRule::ReportRule(double x1, double y1, double x2, double y2, double width, Qt::PenStyle style)
     : x1_(x1), y1_(y1), x2_(x2), y2_(y2), width_(width), style_(style) {}
 
-void TReportRule::Draw(const TBandCanvas& canvas) const {
+void ReportRule::Draw(const BandCanvas& canvas) const {
   if (!Visible()) return;
   QPainter& painter = canvas.Painter();
   painter.setPen(PenOf(canvas, Qt::black, width_, style_));
   painter.drawLine(QPointF(canvas.X(x1_), canvas.Y(y1_)), QPointF(canvas.X(x2_), canvas.Y(y2_)));
 }
 
-TReportFill::TReportFill(double left, double top, double width, double height, const QColor& color)
+ReportFill::ReportFill(double left, double top, double width, double height, const QColor& color)
     : left_(left), top_(top), width_(width), height_(height), color_(color) {}
 
-void TReportFill::Draw(const TBandCanvas& canvas) const {
+void ReportFill::Draw(const BandCanvas& canvas) const {
   if (!Visible()) return;
   canvas.Painter().fillRect(canvas.Rect(left_, top_, width_, height_), color_);
 }
 
 // ---- Bands -----------------------------------------------------------------------------
 
-TReportBand::TReportBand(TBandKind kind, double height) : kind_(kind), height_(height) {}
+ReportBand::ReportBand(BandKind kind, double height) : kind_(kind), height_(height) {}
 
-TReportBand::~TReportBand() = default;
+ReportBand::~ReportBand() = default;
 
-TReportLabel& TReportBand::AddLabel(double left, double top, double width,
-                                    const TReportFontStyle& font, TAlignment alignment,
-                                    const QString& text) {
-  TReportLabel& label = Add<TReportLabel>(left, top, width, font, alignment);
+ReportLabel& ReportBand::AddLabel(double left, double top, double width,
+                                  const ReportFontStyle& font, Alignment alignment,
+                                  const QString& text) {
+  ReportLabel& label = Add<ReportLabel>(left, top, width, font, alignment);
   label.SetText(text);
   return label;
 }
 
-TReportBand& TReportBand::AddChild(double height) {
-  children_.push_back(std::make_unique<TReportBand>(TBandKind::Child, height));
+ReportBand& ReportBand::AddChild(double height) {
+  children_.push_back(std::make_unique<ReportBand>(BandKind::Child, height));
   return *children_.back();
 }
 
-void TReportBand::Draw(const TBandCanvas& canvas) const {
+void ReportBand::Draw(const BandCanvas& canvas) const {
   for (const auto& element : elements_) element->Draw(canvas);
   if (!(frame_.top || frame_.bottom || frame_.left || frame_.right)) return;
   QPainter& painter = canvas.Painter();
@@ -166,31 +165,31 @@ void TReportBand::Draw(const TBandCanvas& canvas) const {
 
 // ---- Report --------------------------------------------------------------------------
 
-TReport::TReport() : paper_(QPageSize::Letter) {}
+Report::Report() : paper_(QPageSize::Letter) {}
 
-TReport::~TReport() = default;
+Report::~Report() = default;
 
-void TReport::SetPage(QPageSize::PageSizeId paper, const QMarginsF& margins) {
+void Report::SetPage(QPageSize::PageSizeId paper, const QMarginsF& margins) {
   paper_ = QPageSize(paper);
   margins_ = margins;
 }
 
-double TReport::PrintableWidth() const {
+double Report::PrintableWidth() const {
   return paper_.size(QPageSize::Millimeter).width() - margins_.left() - margins_.right();
 }
 
-double TReport::PrintableHeight() const {
+double Report::PrintableHeight() const {
   return paper_.size(QPageSize::Millimeter).height() - margins_.top() - margins_.bottom();
 }
 
-TReportBand& TReport::AddBand(TBandKind kind, double height) {
-  Check(kind != TBandKind::Child && Band(kind) == nullptr,
-        "Program error: TReport::AddBand of band kind " + std::to_string(static_cast<int>(kind)));
-  bands_.push_back(std::make_unique<TReportBand>(kind, height));
+ReportBand& Report::AddBand(BandKind kind, double height) {
+  Check(kind != BandKind::Child && Band(kind) == nullptr,
+        "Program error: Report::AddBand of band kind " + std::to_string(static_cast<int>(kind)));
+  bands_.push_back(std::make_unique<ReportBand>(kind, height));
   return *bands_.back();
 }
 
-TReportBand* TReport::Band(TBandKind kind) const {
+ReportBand* Report::Band(BandKind kind) const {
   for (const auto& band : bands_) {
     if (band->Kind() == kind) return band.get();
   }
@@ -198,16 +197,16 @@ TReportBand* TReport::Band(TBandKind kind) const {
 }
 
 // One run of a report onto a device: the page being filled and where.
-class TReport::TRun {
+class Report::TextRun {
  public:
-  TRun(TReport& report, QPagedPaintDevice& device) : report_(report), device_(device) {}
+  TextRun(Report& report, QPagedPaintDevice& device) : report_(report), device_(device) {}
 
   int Execute() {
     report_.pageNumber_ = 0;
     report_.newPageRequested_ = false;
-    TReportBand* detail = report_.Band(TBandKind::Detail);
-    TReportBand* subDetail = report_.Band(TBandKind::SubDetail);
-    TReportBand* groupFooter = report_.Band(TBandKind::GroupFooter);
+    ReportBand* detail = report_.Band(BandKind::Detail);
+    ReportBand* subDetail = report_.Band(BandKind::SubDetail);
+    ReportBand* groupFooter = report_.Band(BandKind::GroupFooter);
 
     bool record = NextRecord(detail);
     if (!record && !report_.printIfEmpty_) return 0;
@@ -222,7 +221,7 @@ class TReport::TRun {
       }
       if (groupFooter) Print(*groupFooter);
     }
-    if (TReportBand* summary = report_.Band(TBandKind::Summary)) Print(*summary);
+    if (ReportBand* summary = report_.Band(BandKind::Summary)) Print(*summary);
     EndPage(true);
     PageDone(true);
     painter_.end();
@@ -230,7 +229,7 @@ class TReport::TRun {
   }
 
  private:
-  static bool NextRecord(TReportBand* band) { return band && band->NeedData && band->NeedData(); }
+  static bool NextRecord(ReportBand* band) { return band && band->NeedData && band->NeedData(); }
 
   void StartPage() {
     if (report_.pageNumber_ == 0) {
@@ -239,7 +238,7 @@ class TReport::TRun {
       device_.setPageLayout(layout);
       if (!painter_.begin(&device_)) {
         throw Exception(
-            TReport::tr("Cannot start printing \"%1\".").arg(report_.title_).toStdString());
+            Report::tr("Cannot start printing \"%1\".").arg(report_.title_).toStdString());
       }
       // The device may have kept margins of its own: lay out in what it gives.
       const QRectF paint = device_.pageLayout().paintRect(QPageLayout::Millimeter);
@@ -253,22 +252,22 @@ class TReport::TRun {
     ++report_.pageNumber_;
     report_.newPageRequested_ = false;
     top_ = 0;
-    const TReportBand* footer = report_.Band(TBandKind::PageFooter);
+    const ReportBand* footer = report_.Band(BandKind::PageFooter);
     bottom_ = height_ - (footer ? footer->Height() : 0);
     ++onPageHead_;
-    if (TReportBand* header = report_.Band(TBandKind::PageHeader)) {
+    if (ReportBand* header = report_.Band(BandKind::PageHeader)) {
       if (report_.pageNumber_ > 1 || report_.headerOnFirstPage_) Print(*header);
     }
     if (report_.pageNumber_ == 1) {
-      if (TReportBand* title = report_.Band(TBandKind::Title)) Print(*title);
+      if (ReportBand* title = report_.Band(BandKind::Title)) Print(*title);
     }
-    if (TReportBand* columns = report_.Band(TBandKind::ColumnHeader)) Print(*columns);
+    if (ReportBand* columns = report_.Band(BandKind::ColumnHeader)) Print(*columns);
     --onPageHead_;
     pageHasRecords_ = false;
   }
 
   void EndPage(bool last) {
-    TReportBand* footer = report_.Band(TBandKind::PageFooter);
+    ReportBand* footer = report_.Band(BandKind::PageFooter);
     if (footer == nullptr || (last && !report_.footerOnLastPage_)) return;
     if (footer->BeforePrint && !footer->BeforePrint()) return;
     top_ = height_ - footer->Height();
@@ -303,7 +302,7 @@ class TReport::TRun {
     Abort();
   }
 
-  void Print(TReportBand& band) {
+  void Print(ReportBand& band) {
     const bool printed = !band.BeforePrint || band.BeforePrint();
     if (printed) {
       if (IsFlowing()) {
@@ -324,15 +323,15 @@ class TReport::TRun {
   // page start, not by the flow of records.
   bool IsFlowing() const { return onPageHead_ == 0; }
 
-  void Draw(const TReportBand& band) {
-    const TBandCanvas canvas(painter_, pixelsPerMmX_, pixelsPerMmY_, top_, width_);
+  void Draw(const ReportBand& band) {
+    const BandCanvas canvas(painter_, pixelsPerMmX_, pixelsPerMmY_, top_, width_);
     band.Draw(canvas);
   }
 
   // Rounding of millimetres must not push a band that fits to the next page.
   static constexpr double kTolerance = 1e-6;
 
-  TReport& report_;
+  Report& report_;
   QPagedPaintDevice& device_;
   QPainter painter_;
   double width_ = 0;
@@ -350,9 +349,9 @@ class TReport::TRun {
   int recordsBeforePage_ = 0;
 };
 
-int TReport::Render(QPagedPaintDevice& device) {
+int Report::Render(QPagedPaintDevice& device) {
   BeforeReport();
-  TRun run(*this, device);
+  TextRun run(*this, device);
   return run.Execute();
 }
 

@@ -47,10 +47,9 @@ namespace ozmira::print {
 
 // What a band's elements draw on: the painter and the band's place on the
 // page, with millimetres turned into device pixels.
-class TBandCanvas {
+class BandCanvas {
  public:
-  TBandCanvas(QPainter& painter, double pixelsPerMmX, double pixelsPerMmY, double top,
-              double width);
+  BandCanvas(QPainter& painter, double pixelsPerMmX, double pixelsPerMmY, double top, double width);
 
   QPainter& Painter() const { return painter_; }
   // The band's width in millimetres.
@@ -69,20 +68,20 @@ class TBandCanvas {
   double width_;
 };
 
-class TReportElement {
+class ReportElement {
  public:
-  virtual ~TReportElement() = default;
+  virtual ~ReportElement() = default;
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
 
-  virtual void Draw(const TBandCanvas& canvas) const = 0;
+  virtual void Draw(const BandCanvas& canvas) const = 0;
 
  private:
   bool visible_ = true;
 };
 
-enum class TAlignment { Left, Center, Right };
+enum class Alignment { Left, Center, Right };
 
 // A text in a box. Without a width the box is as wide as the text (cut
 // with an ellipsis at the band's right edge); without a height it is as
@@ -91,15 +90,15 @@ enum class TAlignment { Left, Center, Right };
 // line breaks. A text on one line never leaves its box: one too wide is
 // set smaller (down to 3/5 of its size) and, if need be, cut with an
 // ellipsis.
-class TReportLabel : public TReportElement {
+class ReportLabel : public ReportElement {
  public:
-  TReportLabel(double left, double top, double width, const TReportFontStyle& font,
-               TAlignment alignment);
+  ReportLabel(double left, double top, double width, const ReportFontStyle& font,
+              Alignment alignment);
 
   const QString& Text() const { return text_; }
   void SetText(const QString& text) { text_ = text; }
   void SetColor(const QColor& color) { color_ = color; }
-  void SetFont(const TReportFontStyle& font) { font_ = font; }
+  void SetFont(const ReportFontStyle& font) { font_ = font; }
 
   double Left() const { return left_; }
   double Top() const { return top_; }
@@ -111,7 +110,7 @@ class TReportLabel : public TReportElement {
   // A filled box behind the text; invalid (the default) for none.
   void SetBackground(const QColor& color) { background_ = color; }
 
-  void Draw(const TBandCanvas& canvas) const override;
+  void Draw(const BandCanvas& canvas) const override;
 
  private:
   double left_;
@@ -119,8 +118,8 @@ class TReportLabel : public TReportElement {
   double width_;
   double height_ = 0;
   int lines_ = 1;
-  TReportFontStyle font_;
-  TAlignment alignment_;
+  ReportFontStyle font_;
+  Alignment alignment_;
   bool wordWrap_ = false;
   bool verticalCenter_ = false;
   QString text_;
@@ -129,12 +128,12 @@ class TReportLabel : public TReportElement {
 };
 
 // A straight line between two points; its width in millimetres.
-class TReportRule : public TReportElement {
+class ReportRule : public ReportElement {
  public:
-  TReportRule(double x1, double y1, double x2, double y2, double width = 0.2,
-              Qt::PenStyle style = Qt::SolidLine);
+  ReportRule(double x1, double y1, double x2, double y2, double width = 0.2,
+             Qt::PenStyle style = Qt::SolidLine);
 
-  void Draw(const TBandCanvas& canvas) const override;
+  void Draw(const BandCanvas& canvas) const override;
 
  private:
   double x1_, y1_, x2_, y2_;
@@ -143,18 +142,18 @@ class TReportRule : public TReportElement {
 };
 
 // A filled rectangle.
-class TReportFill : public TReportElement {
+class ReportFill : public ReportElement {
  public:
-  TReportFill(double left, double top, double width, double height, const QColor& color);
+  ReportFill(double left, double top, double width, double height, const QColor& color);
 
-  void Draw(const TBandCanvas& canvas) const override;
+  void Draw(const BandCanvas& canvas) const override;
 
  private:
   double left_, top_, width_, height_;
   QColor color_;
 };
 
-enum class TBandKind {
+enum class BandKind {
   PageHeader,
   Title,
   ColumnHeader,
@@ -167,7 +166,7 @@ enum class TBandKind {
 };
 
 // Lines along the band's edges.
-struct TBandFrame {
+struct BandFrame {
   bool top = false;
   bool bottom = false;
   bool left = false;
@@ -176,18 +175,18 @@ struct TBandFrame {
   double width = 0.2;  // millimetres
 };
 
-class TReportBand {
+class ReportBand {
  public:
-  TReportBand(TBandKind kind, double height);
-  ~TReportBand();
-  TReportBand(const TReportBand&) = delete;
-  TReportBand& operator=(const TReportBand&) = delete;
+  ReportBand(BandKind kind, double height);
+  ~ReportBand();
+  ReportBand(const ReportBand&) = delete;
+  ReportBand& operator=(const ReportBand&) = delete;
 
-  TBandKind Kind() const { return kind_; }
+  BandKind Kind() const { return kind_; }
   double Height() const { return height_; }
   void SetHeight(double height) { height_ = height; }
-  TBandFrame& Frame() { return frame_; }
-  const TBandFrame& Frame() const { return frame_; }
+  BandFrame& Frame() { return frame_; }
+  const BandFrame& Frame() const { return frame_; }
 
   // The band's elements, owned by it and drawn in the order they were added.
   template <class Element, class... Arguments>
@@ -197,13 +196,13 @@ class TReportBand {
     elements_.push_back(std::move(element));
     return added;
   }
-  TReportLabel& AddLabel(double left, double top, double width, const TReportFontStyle& font,
-                         TAlignment alignment, const QString& text = QString());
+  ReportLabel& AddLabel(double left, double top, double width, const ReportFontStyle& font,
+                        Alignment alignment, const QString& text = QString());
 
   // A band printed right after this one, whenever this one prints.
-  TReportBand& AddChild(double height);
-  const std::vector<std::unique_ptr<TReportBand>>& Children() const { return children_; }
-  const std::vector<std::unique_ptr<TReportElement>>& Elements() const { return elements_; }
+  ReportBand& AddChild(double height);
+  const std::vector<std::unique_ptr<ReportBand>>& Children() const { return children_; }
+  const std::vector<std::unique_ptr<ReportElement>>& Elements() const { return elements_; }
 
   // Detail and SubDetail: whether there is a next record (the handler
   // also fills the band's texts for it). No handler: no record.
@@ -213,14 +212,14 @@ class TReportBand {
   // After each occasion, told whether the band printed.
   std::function<void(bool printed)> AfterPrint;
 
-  void Draw(const TBandCanvas& canvas) const;
+  void Draw(const BandCanvas& canvas) const;
 
  private:
-  TBandKind kind_;
+  BandKind kind_;
   double height_;
-  TBandFrame frame_;
-  std::vector<std::unique_ptr<TReportElement>> elements_;
-  std::vector<std::unique_ptr<TReportBand>> children_;
+  BandFrame frame_;
+  std::vector<std::unique_ptr<ReportElement>> elements_;
+  std::vector<std::unique_ptr<ReportBand>> children_;
 };
 
 // How far a run is, told after each finished page: the pages done and the
@@ -231,15 +230,15 @@ struct RenderProgress {
   int pagesExpected = 0;
 };
 
-class TReport {
-  Q_DECLARE_TR_FUNCTIONS(TReport)
+class Report {
+  Q_DECLARE_TR_FUNCTIONS(Report)
 
  public:
   // Letter, portrait, no margins, until the report sets its own.
-  TReport();
-  virtual ~TReport();
-  TReport(const TReport&) = delete;
-  TReport& operator=(const TReport&) = delete;
+  Report();
+  virtual ~Report();
+  Report(const Report&) = delete;
+  Report& operator=(const Report&) = delete;
 
   const QString& Title() const { return title_; }
   void SetTitle(const QString& title) { title_ = title; }
@@ -252,8 +251,8 @@ class TReport {
   double PrintableHeight() const;
 
   // One band of each kind but Child (children belong to their band).
-  TReportBand& AddBand(TBandKind kind, double height);
-  TReportBand* Band(TBandKind kind) const;
+  ReportBand& AddBand(BandKind kind, double height);
+  ReportBand* Band(BandKind kind) const;
 
   bool PrintIfEmpty() const { return printIfEmpty_; }
   void SetPrintIfEmpty(bool print) { printIfEmpty_ = print; }
@@ -285,13 +284,13 @@ class TReport {
   virtual void BeforeReport() {}
 
  private:
-  class TRun;
-  friend class TRun;
+  class TextRun;
+  friend class TextRun;
 
   QString title_;
   QPageSize paper_;
   QMarginsF margins_;
-  std::vector<std::unique_ptr<TReportBand>> bands_;
+  std::vector<std::unique_ptr<ReportBand>> bands_;
   bool printIfEmpty_ = true;
   bool headerOnFirstPage_ = true;
   bool footerOnLastPage_ = true;

@@ -20,21 +20,21 @@ QString FirstInstalled(const QStringList& candidates) {
 
 }  // namespace
 
-QString FaceFamily(TFace face) {
+QString FaceFamily(FontFace face) {
   // The families of the machine do not change while the program runs.
   static const QString arial =
       FirstInstalled({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
   static const QString impact =
       FirstInstalled({QStringLiteral("Impact"), QStringLiteral("Liberation Sans Narrow")});
-  return face == TFace::Impact ? impact : arial;
+  return face == FontFace::Impact ? impact : arial;
 }
 
-QFont ReportFont(const TReportFontStyle& style) {
+QFont ReportFont(const ReportFontStyle& style) {
   QFont font(FaceFamily(style.face));
   font.setPointSizeF(style.pointSize);
   // The stand-in for Impact is the narrow face's bold: Impact is heavy
   // whether or not the design asks for bold.
-  const bool standIn = style.face == TFace::Impact && font.family() != QLatin1String("Impact");
+  const bool standIn = style.face == FontFace::Impact && font.family() != QLatin1String("Impact");
   font.setBold(style.bold || standIn);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);

@@ -11,22 +11,22 @@
 
 namespace ozmira::print {
 
-enum class TFace { Arial, Impact };
+enum class FontFace { Arial, Impact };
 
-struct TReportFontStyle {
-  TFace face = TFace::Arial;
+struct ReportFontStyle {
+  FontFace face = FontFace::Arial;
   double pointSize = 10;
   bool bold = false;
 
-  friend bool operator==(const TReportFontStyle&, const TReportFontStyle&) = default;
+  friend bool operator==(const ReportFontStyle&, const ReportFontStyle&) = default;
 };
 
 // The font to draw with. Points are physical: a paint device converts them
 // with its own resolution. Hinting is off so that the preview, the printer
 // and a PDF place every glyph alike.
-QFont ReportFont(const TReportFontStyle& style);
+QFont ReportFont(const ReportFontStyle& style);
 
 // The family that stands for the face on this machine.
-QString FaceFamily(TFace face);
+QString FaceFamily(FontFace face);
 
 }  // namespace ozmira::print

@@ -4,18 +4,18 @@
 
 namespace ozmira::print {
 
-TReportLoanLink::~TReportLoanLink() {
+ReportLoanLink::~ReportLoanLink() {
   SetLoan(nullptr);
 }
 
-void TReportLoanLink::SetLoan(TLoanDocument* loan) {
+void ReportLoanLink::SetLoan(TLoanDocument* loan) {
   if (loan == loan_) return;
   if (loan_) RemoveFreeNotification(loan_);
   loan_ = loan;
   if (loan_) FreeNotification(loan_);
 }
 
-void TReportLoanLink::Notification(TComponent* component, Operation operation) {
+void ReportLoanLink::Notification(TComponent* component, Operation operation) {
   TComponent::Notification(component, operation);
   if (operation == Operation::Remove && component == loan_) loan_ = nullptr;
 }

@@ -12,10 +12,10 @@ class TLoanDocument;
 
 namespace ozmira::print {
 
-class TReportLoanLink : public TComponent {
+class ReportLoanLink : public TComponent {
  public:
-  TReportLoanLink() = default;
-  ~TReportLoanLink() override;
+  ReportLoanLink() = default;
+  ~ReportLoanLink() override;
 
   TLoanDocument* Loan() const { return loan_; }
   void SetLoan(TLoanDocument* loan);

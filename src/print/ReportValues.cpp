@@ -36,7 +36,7 @@ QString CreditLine(const QString& caption, const TProductSettings& settings) {
   return line;
 }
 
-void ShowSignedMoney(TReportLabel& label, Money money) {
+void ShowSignedMoney(ReportLabel& label, Money money) {
   label.SetText(QString::fromStdString(FormatMoneyOrBlank(money)));
   label.SetColor(money < Money() ? QColor(Qt::red) : QColor(Qt::black));
 }

@@ -14,7 +14,7 @@ class TProductSettings;
 
 namespace ozmira::print {
 
-class TReportLabel;
+class ReportLabel;
 
 QString MoneyText(Money money);
 // The short date format of the regional settings.
@@ -32,6 +32,6 @@ QString CreditLine(const QString& caption, const TProductSettings& settings);
 
 // Nothing for zero; otherwise the amount, red when below zero and black
 // otherwise.
-void ShowSignedMoney(TReportLabel& label, Money money);
+void ShowSignedMoney(ReportLabel& label, Money money);
 
 }  // namespace ozmira::print

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ozmira::fuzz::WorthCalculating(doc)) return 0;
 
   const auto kind =
-      size % 2 == 0 ? ozmira::print::TReportKind::Schedule : ozmira::print::TReportKind::Coupons;
+      size % 2 == 0 ? ozmira::print::ReportKind::Schedule : ozmira::print::ReportKind::Coupons;
   try {
     const auto report = ozmira::cli::PrepareReport(doc, kind, *harness.settings, std::nullopt);
     const bool nothing = report->NothingToPrint();

@@ -55,20 +55,20 @@ double BelowBorrower(const PdfPage& page, const PdfWord& word) {
 }
 
 // The longest text any label of the report holds, after printing.
-qsizetype LongestLabel(const print::TReport& report) {
+qsizetype LongestLabel(const print::Report& report) {
   qsizetype longest = 0;
-  std::function<void(const print::TReportBand&)> visit = [&](const print::TReportBand& band) {
+  std::function<void(const print::ReportBand&)> visit = [&](const print::ReportBand& band) {
     for (const auto& element : band.Elements()) {
-      if (const auto* label = dynamic_cast<const print::TReportLabel*>(element.get()))
+      if (const auto* label = dynamic_cast<const print::ReportLabel*>(element.get()))
         longest = std::max(longest, label->Text().size());
     }
     for (const auto& child : band.Children()) visit(*child);
   };
-  for (print::TBandKind kind :
-       {print::TBandKind::PageHeader, print::TBandKind::Title, print::TBandKind::ColumnHeader,
-        print::TBandKind::Detail, print::TBandKind::SubDetail, print::TBandKind::GroupFooter,
-        print::TBandKind::Summary, print::TBandKind::PageFooter}) {
-    if (const print::TReportBand* band = report.Band(kind)) visit(*band);
+  for (print::BandKind kind :
+       {print::BandKind::PageHeader, print::BandKind::Title, print::BandKind::ColumnHeader,
+        print::BandKind::Detail, print::BandKind::SubDetail, print::BandKind::GroupFooter,
+        print::BandKind::Summary, print::BandKind::PageFooter}) {
+    if (const print::ReportBand* band = report.Band(kind)) visit(*band);
   }
   return longest;
 }

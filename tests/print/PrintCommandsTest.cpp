@@ -61,7 +61,7 @@ void PrintCommandsTest::previewAtEightyPercentPrintsTheSamePages() {
   print::PreviewSchedule(nullptr, *loan, fixture.Settings());
   QCOMPARE(zoom, 0.8);
   int pages = 0;
-  print::RenderPdf(*print::CreateReport(print::TReportKind::Schedule, *loan, fixture.Settings()),
+  print::RenderPdf(*print::CreateReport(print::ReportKind::Schedule, *loan, fixture.Settings()),
                    &pages);
   QCOMPARE(pages, 3);
   QCOMPARE(previewPages, pages);
@@ -131,7 +131,7 @@ void PrintCommandsTest::longRunsShowTheirPagesAndCancelWritesNothing() {
   QVERIFY(!labels.isEmpty());
 
   // Let run, the pages counted up to all of them.
-  auto report = print::CreateReport(print::TReportKind::Schedule, *loan, fixture.Settings());
+  auto report = print::CreateReport(print::ReportKind::Schedule, *loan, fixture.Settings());
   QList<print::RenderProgress> told;
   report->SetProgressHandler([&](const print::RenderProgress& progress) {
     told << progress;

@@ -149,7 +149,7 @@ inline std::unique_ptr<PdfDocument> ReadPdf(const QByteArray& bytes) {
 }
 
 // The report run into a PDF and read back.
-inline std::unique_ptr<PdfDocument> Print(print::TReport& report) {
+inline std::unique_ptr<PdfDocument> Print(print::Report& report) {
   return ReadPdf(print::RenderPdf(report));
 }
 
