@@ -1672,7 +1672,7 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
 </context>
 <context>
-    <name>ozmira::THelpWindow</name>
+    <name>ozmira::HelpWindow</name>
     <message>
         <source>%1 Help</source>
         <translation>%1 – Hilfe</translation>

@@ -1672,7 +1672,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
 </context>
 <context>
-    <name>ozmira::THelpWindow</name>
+    <name>ozmira::HelpWindow</name>
     <message>
         <source>%1 Help</source>
         <translation>Aide de %1</translation>

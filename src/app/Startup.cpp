@@ -113,7 +113,7 @@ int RunApplication(QApplication& /*application*/, const QStringList& arguments) 
     InstallAboutBox(*ApplicationProduct());
     // The help window keeps its placement in the product's key too: it
     // goes before the product.
-    const std::unique_ptr<THelpViewer> help = InstallHelpViewer();
+    const std::unique_ptr<HelpViewer> help = InstallHelpViewer();
     status = RunMainWindow(arguments);
   } catch (...) {
     ShowCurrentException();

@@ -25,7 +25,7 @@ const QPoint kMakerLogo(10, 208);
 // The client area: a raised inner edge all round, and a white panel under
 // the product logo, as wide as the logo, ending as far above the bottom as
 // the logo stands below the top.
-class TAboutCanvas : public QWidget {
+class AboutCanvas : public QWidget {
  public:
   using QWidget::QWidget;
 
@@ -64,7 +64,7 @@ TAboutBoxForm::TAboutBoxForm(QWidget* parent) : TKSCustForm(parent) {
   design.setPointSize(7);
   setFont(design);
 
-  auto* canvas = new TAboutCanvas(ClientArea());
+  auto* canvas = new AboutCanvas(ClientArea());
   canvas->setFixedSize(kWidth, kHeight);
   ClientArea()->setFixedSize(kWidth, kHeight);
 

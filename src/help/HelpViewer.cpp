@@ -14,8 +14,8 @@ QString& HelpFile() {
   return fileName;
 }
 
-THelpViewer*& Viewer() {
-  static THelpViewer* viewer = nullptr;
+HelpViewer*& Viewer() {
+  static HelpViewer* viewer = nullptr;
   return viewer;
 }
 }  // namespace
@@ -28,14 +28,14 @@ void SetApplicationHelpFile(const QString& fileName) {
   HelpFile() = fileName;
 }
 
-THelpViewer* ApplicationHelpViewer() {
+HelpViewer* ApplicationHelpViewer() {
   return Viewer();
 }
 
-THelpViewer* SetApplicationHelpViewer(THelpViewer* viewer) {
+HelpViewer* SetApplicationHelpViewer(HelpViewer* viewer) {
   if (viewer != nullptr) {
     SetHelpTopicHook([](int topic) {
-      if (THelpViewer* current = Viewer()) current->ShowTopic(topic);
+      if (HelpViewer* current = Viewer()) current->ShowTopic(topic);
     });
   } else {
     SetHelpTopicHook({});
@@ -43,14 +43,14 @@ THelpViewer* SetApplicationHelpViewer(THelpViewer* viewer) {
   return std::exchange(Viewer(), viewer);
 }
 
-std::unique_ptr<THelpViewer> InstallHelpViewer() {
-  auto viewer = std::make_unique<THelpCollectionViewer>([] { return ApplicationHelpFile(); });
+std::unique_ptr<HelpViewer> InstallHelpViewer() {
+  auto viewer = std::make_unique<HelpCollectionViewer>([] { return ApplicationHelpFile(); });
   SetApplicationHelpViewer(viewer.get());
   return viewer;
 }
 
 void ShowHelpContents() {
-  if (THelpViewer* viewer = Viewer()) viewer->ShowContents();
+  if (HelpViewer* viewer = Viewer()) viewer->ShowContents();
 }
 
 void HelpJumpKeyword(const QString& keyword) {
@@ -58,11 +58,11 @@ void HelpJumpKeyword(const QString& keyword) {
 }
 
 void RunHelpMacro(const QString& macro) {
-  if (THelpViewer* viewer = Viewer()) viewer->RunMacro(macro);
+  if (HelpViewer* viewer = Viewer()) viewer->RunMacro(macro);
 }
 
 void CloseHelpViewer() {
-  if (THelpViewer* viewer = Viewer()) viewer->CloseViewer();
+  if (HelpViewer* viewer = Viewer()) viewer->CloseViewer();
 }
 
 QString JumpKeywordMacro(const QString& helpFile, const QString& keyword) {

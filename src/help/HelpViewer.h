@@ -38,9 +38,9 @@
 namespace ozmira {
 
 // The help window's part of the system; tests install a recording one.
-class THelpViewer {
+class HelpViewer {
  public:
-  virtual ~THelpViewer() = default;
+  virtual ~HelpViewer() = default;
   virtual void ShowTopic(int topic) = 0;
   virtual void ShowContents() = 0;
   // A help macro; the viewer understands JumpKeyword("file", "keyword")
@@ -57,13 +57,13 @@ void SetApplicationHelpFile(const QString& fileName);
 // The installed viewer, nullptr when none. Installing one (or nullptr) also
 // routes ShowHelpTopic of ui/common/HelpContext.h to it. Answers the
 // previous viewer; the caller keeps ownership.
-THelpViewer* ApplicationHelpViewer();
-THelpViewer* SetApplicationHelpViewer(THelpViewer* viewer);
+HelpViewer* ApplicationHelpViewer();
+HelpViewer* SetApplicationHelpViewer(HelpViewer* viewer);
 
 // Installs the help window over ApplicationHelpFile (the window is created
 // at the first request) and answers it; when the answer goes, the window
 // closes and the viewer is uninstalled. Keep it while the application runs.
-std::unique_ptr<THelpViewer> InstallHelpViewer();
+std::unique_ptr<HelpViewer> InstallHelpViewer();
 
 // Each does nothing without a viewer.
 void ShowHelpContents();

@@ -35,18 +35,18 @@ bool IsHelpUrl(const QUrl& url) {
 
 // ---- Page view ------------------------------------------------------------------------
 
-THelpBrowser::THelpBrowser(QHelpEngine& engine, QWidget* parent)
+HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
   setOpenLinks(true);
   setOpenExternalLinks(false);
 }
 
-QVariant THelpBrowser::loadResource(int type, const QUrl& url) {
+QVariant HelpBrowser::loadResource(int type, const QUrl& url) {
   if (IsHelpUrl(url)) return engine_.fileData(url);
   return QTextBrowser::loadResource(type, url);
 }
 
-void THelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type) {
+void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type) {
   // The manual's own pages stay here; anything else (the maker's web site)
   // goes to the desktop's browser.
   if (!url.isRelative() && !IsHelpUrl(url)) {
@@ -58,7 +58,7 @@ void THelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type
 
 // ---- Window ---------------------------------------------------------------------------
 
-THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
+HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent)
     : TKSCustForm(parent), engine_(engine) {
   resize(900, 620);
 
@@ -67,7 +67,7 @@ THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
   BuildIndexTab();
   BuildSearchTab();
 
-  browser_ = new THelpBrowser(engine_);
+  browser_ = new HelpBrowser(engine_);
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] { statusBar()->clearMessage(); });
 
   auto* splitter = new QSplitter(Qt::Horizontal);
@@ -84,7 +84,7 @@ THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
   RetranslateUi();
 }
 
-void THelpWindow::RetranslateUi() {
+void HelpWindow::RetranslateUi() {
   setWindowTitle(tr("%1 Help").arg(QApplication::applicationName()));
   tabs_->setTabText(0, tr("&Contents"));
   tabs_->setTabText(1, tr("&Index"));
@@ -92,14 +92,14 @@ void THelpWindow::RetranslateUi() {
   lookForLabel_->setText(tr("&Look for:"));
 }
 
-void THelpWindow::changeEvent(QEvent* event) {
+void HelpWindow::changeEvent(QEvent* event) {
   TKSCustForm::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
-void THelpWindow::BuildContentsTab() {
+void HelpWindow::BuildContentsTab() {
   QHelpContentWidget* contents = engine_.contentWidget();
-  connect(contents, &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowPage);
+  connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
   connect(engine_.contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
     contents->expandToDepth(0);
     // A page shown before the contents were read is marked now.
@@ -108,7 +108,7 @@ void THelpWindow::BuildContentsTab() {
   tabs_->addTab(contents, QString());
 }
 
-void THelpWindow::BuildIndexTab() {
+void HelpWindow::BuildIndexTab() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -135,7 +135,7 @@ void THelpWindow::BuildIndexTab() {
   tabs_->addTab(page, QString());
 }
 
-void THelpWindow::BuildSearchTab() {
+void HelpWindow::BuildSearchTab() {
   QHelpSearchEngine* search = engine_.searchEngine();
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
@@ -144,27 +144,27 @@ void THelpWindow::BuildSearchTab() {
   QHelpSearchResultWidget* results = search->resultWidget();
   connect(query, &QHelpSearchQueryWidget::search, search,
           [search, query] { search->search(query->searchInput()); });
-  connect(results, &QHelpSearchResultWidget::requestShowLink, this, &THelpWindow::ShowPage);
+  connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::ShowPage);
   layout->addWidget(query);
   layout->addWidget(results, 1);
   tabs_->addTab(page, QString());
 }
 
-QUrl THelpWindow::StartPage() const {
+QUrl HelpWindow::StartPage() const {
   return QUrl(kStartPage);
 }
 
-void THelpWindow::ShowContents() {
+void HelpWindow::ShowContents() {
   tabs_->setCurrentIndex(0);
   ShowPage(StartPage());
 }
 
-void THelpWindow::ShowPage(const QUrl& url) {
+void HelpWindow::ShowPage(const QUrl& url) {
   browser_->setSource(url);
   SelectInContents(url);
 }
 
-void THelpWindow::SelectInContents(const QUrl& url) {
+void HelpWindow::SelectInContents(const QUrl& url) {
   // The contents show where the page stands.
   QHelpContentWidget* contents = engine_.contentWidget();
   QUrl page = url;
@@ -173,13 +173,13 @@ void THelpWindow::SelectInContents(const QUrl& url) {
   if (item.isValid()) contents->setCurrentIndex(item);
 }
 
-void THelpWindow::ShowIndexFor(const QString& text) {
+void HelpWindow::ShowIndexFor(const QString& text) {
   tabs_->setCurrentIndex(1);
   indexFilter_->setText(text);
   indexFilter_->setFocus(Qt::OtherFocusReason);
 }
 
-void THelpWindow::Search(const QString& text) {
+void HelpWindow::Search(const QString& text) {
   tabs_->setCurrentIndex(2);
   engine_.searchEngine()->queryWidget()->setSearchInput(text);
   engine_.searchEngine()->search(text);
@@ -187,15 +187,15 @@ void THelpWindow::Search(const QString& text) {
 
 // ---- Viewer ---------------------------------------------------------------------------
 
-THelpCollectionViewer::THelpCollectionViewer(std::function<QString()> helpFile)
+HelpCollectionViewer::HelpCollectionViewer(std::function<QString()> helpFile)
     : helpFile_(std::move(helpFile)) {}
 
-THelpCollectionViewer::~THelpCollectionViewer() {
+HelpCollectionViewer::~HelpCollectionViewer() {
   delete window_.data();
   if (ApplicationHelpViewer() == this) SetApplicationHelpViewer(nullptr);
 }
 
-QHelpEngine& THelpCollectionViewer::Engine() {
+QHelpEngine& HelpCollectionViewer::Engine() {
   const QString file = helpFile_();
   if (engine_ && file == openFile_) return *engine_;
   delete window_.data();
@@ -221,22 +221,22 @@ QHelpEngine& THelpCollectionViewer::Engine() {
   return *engine_;
 }
 
-THelpWindow& THelpCollectionViewer::Window() {
+HelpWindow& HelpCollectionViewer::Window() {
   QHelpEngine& engine = Engine();
-  if (!window_) window_ = new THelpWindow(engine);
+  if (!window_) window_ = new HelpWindow(engine);
   return *window_;
 }
 
-void THelpCollectionViewer::Present() {
-  THelpWindow& window = Window();
+void HelpCollectionViewer::Present() {
+  HelpWindow& window = Window();
   window.show();
   window.raise();
   window.activateWindow();
 }
 
-void THelpCollectionViewer::ShowTopic(int topic) {
+void HelpCollectionViewer::ShowTopic(int topic) {
   try {
-    THelpWindow& window = Window();
+    HelpWindow& window = Window();
     const QList<QHelpLink> links = Engine().documentsForIdentifier(QString::number(topic));
     if (links.isEmpty()) {
       window.ShowContents();
@@ -251,7 +251,7 @@ void THelpCollectionViewer::ShowTopic(int topic) {
   }
 }
 
-void THelpCollectionViewer::ShowContents() {
+void HelpCollectionViewer::ShowContents() {
   try {
     Window().ShowContents();
     Present();
@@ -260,12 +260,12 @@ void THelpCollectionViewer::ShowContents() {
   }
 }
 
-void THelpCollectionViewer::RunMacro(const QString& macro) {
+void HelpCollectionViewer::RunMacro(const QString& macro) {
   QString keyword;
   if (!ParseJumpKeywordMacro(macro, &keyword)) {
     throw Exception(QObject::tr("Unknown help macro: %1").arg(macro).toStdString());
   }
-  THelpWindow& window = Window();
+  HelpWindow& window = Window();
   const QList<QHelpLink> links = Engine().documentsForKeyword(keyword);
   // As the index does for a keyword it knows: the page opens and the index
   // shows where it came from; an unknown keyword leaves the index open at
@@ -275,7 +275,7 @@ void THelpCollectionViewer::RunMacro(const QString& macro) {
   Present();
 }
 
-void THelpCollectionViewer::CloseViewer() {
+void HelpCollectionViewer::CloseViewer() {
   if (window_) window_->close();
 }
 

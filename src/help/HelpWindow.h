@@ -1,6 +1,6 @@
 // The program's own help window over a Qt Help collection: contents, index
 // (with a filter line) and full-text search on the left, the page on the
-// right. THelpCollectionViewer is the viewer of HelpViewer.h that opens the
+// right. HelpCollectionViewer is the viewer of HelpViewer.h that opens the
 // collection and creates the window at the first request.
 #pragma once
 
@@ -22,11 +22,11 @@ class QUrl;
 namespace ozmira {
 
 // Shows the pages of the collection; links to the web open in the browser.
-class THelpBrowser : public QTextBrowser {
+class HelpBrowser : public QTextBrowser {
   Q_OBJECT
 
  public:
-  THelpBrowser(QHelpEngine& engine, QWidget* parent = nullptr);
+  HelpBrowser(QHelpEngine& engine, QWidget* parent = nullptr);
   QVariant loadResource(int type, const QUrl& url) override;
 
  protected:
@@ -36,12 +36,12 @@ class THelpBrowser : public QTextBrowser {
   QHelpEngine& engine_;
 };
 
-class THelpWindow : public TKSCustForm {
+class HelpWindow : public TKSCustForm {
   Q_OBJECT
 
  public:
   // The engine must be set up and outlive the window.
-  explicit THelpWindow(QHelpEngine& engine, QWidget* parent = nullptr);
+  explicit HelpWindow(QHelpEngine& engine, QWidget* parent = nullptr);
 
   // The first page of the manual, with the contents tab in front.
   void ShowContents();
@@ -51,7 +51,7 @@ class THelpWindow : public TKSCustForm {
   // The search tab in front, searching for text.
   void Search(const QString& text);
 
-  THelpBrowser* Browser() const { return browser_; }
+  HelpBrowser* Browser() const { return browser_; }
   QTabWidget* Tabs() const { return tabs_; }
   QUrl StartPage() const;
 
@@ -71,16 +71,16 @@ class THelpWindow : public TKSCustForm {
   QTabWidget* tabs_ = nullptr;
   QLabel* lookForLabel_ = nullptr;
   QLineEdit* indexFilter_ = nullptr;
-  THelpBrowser* browser_ = nullptr;
+  HelpBrowser* browser_ = nullptr;
 };
 
-class THelpCollectionViewer : public THelpViewer {
+class HelpCollectionViewer : public HelpViewer {
  public:
   // helpFile answers the collection's path at each request, so that the
   // help menu's anchoring of the application's help file is followed.
-  explicit THelpCollectionViewer(std::function<QString()> helpFile);
+  explicit HelpCollectionViewer(std::function<QString()> helpFile);
   // Closes and deletes the window; uninstalls itself when installed.
-  ~THelpCollectionViewer() override;
+  ~HelpCollectionViewer() override;
 
   // ShowTopic and ShowContents report a help file that cannot be opened in
   // the standard error display; RunMacro raises that error to its caller.
@@ -91,9 +91,9 @@ class THelpCollectionViewer : public THelpViewer {
 
   // The window, created (and the collection opened) on first use; raises
   // an error when the collection cannot be opened.
-  THelpWindow& Window();
+  HelpWindow& Window();
   // The window when it exists.
-  THelpWindow* ExistingWindow() const { return window_; }
+  HelpWindow* ExistingWindow() const { return window_; }
   QHelpEngine& Engine();
 
  private:
@@ -102,7 +102,7 @@ class THelpCollectionViewer : public THelpViewer {
   std::function<QString()> helpFile_;
   QString openFile_;
   std::unique_ptr<QHelpEngine> engine_;
-  QPointer<THelpWindow> window_;
+  QPointer<HelpWindow> window_;
 };
 
 }  // namespace ozmira

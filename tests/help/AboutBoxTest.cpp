@@ -21,9 +21,9 @@ namespace {
 
 // A window that would notice a key meant for it: a default button and a
 // line edit that records what it is sent.
-class TOtherWindow : public QWidget {
+class OtherWindow : public QWidget {
  public:
-  TOtherWindow() {
+  OtherWindow() {
     auto* layout = new QVBoxLayout(this);
     edit = new QLineEdit;
     button = new QPushButton(QStringLiteral("OK"));
@@ -88,7 +88,7 @@ class AboutBoxTest : public QObject {
   }
 
   void EnterClosesTheBoxAndReachesNoOtherWindow() {
-    TOtherWindow other;
+    OtherWindow other;
     other.show();
     other.activateWindow();
     other.edit->setFocus();

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   TProductInformation product;
   SetApplicationProduct(&product);
   InstallAboutBox(product);
-  std::unique_ptr<THelpViewer> help = InstallHelpViewer();
+  std::unique_ptr<HelpViewer> help = InstallHelpViewer();
 
   auto window = std::make_unique<TMainForm>();
   window->show();
@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
   const QStringList args = QApplication::arguments();
   const QString what = args.value(1);
   const QString word = args.value(2);
-  auto* viewer = static_cast<THelpCollectionViewer*>(help.get());
+  auto* viewer = static_cast<HelpCollectionViewer*>(help.get());
   QTimer::singleShot(500, [&] {
     if (what == QLatin1String("--about")) {
       product.ShowAbout();

@@ -26,9 +26,9 @@ int main(int argc, char* argv[]) {
   }
   const QString collection = QString::fromLocal8Bit(argv[1]);
   const QString word = QString::fromLocal8Bit(argv[2]);
-  THelpCollectionViewer viewer([collection] { return collection; });
+  HelpCollectionViewer viewer([collection] { return collection; });
   try {
-    THelpWindow& window = viewer.Window();
+    HelpWindow& window = viewer.Window();
     constexpr int kMainWindowTopic = 6000;  // F1 on the main window
     const QList<QHelpLink> links =
         viewer.Engine().documentsForIdentifier(QString::number(kMainWindowTopic));

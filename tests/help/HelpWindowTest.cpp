@@ -44,7 +44,7 @@ class MarkingTranslator : public QTranslator {
  public:
   QString translate(const char* context, const char* text, const char* = nullptr,
                     int = -1) const override {
-    if (QLatin1String(context) != QLatin1String("ozmira::THelpWindow")) return QString();
+    if (QLatin1String(context) != QLatin1String("ozmira::HelpWindow")) return QString();
     return QLatin1Char('<') + QString::fromUtf8(text) + QLatin1Char('>');
   }
   bool isEmpty() const override { return false; }
@@ -65,7 +65,7 @@ class HelpWindowTest : public QObject {
                           folder_.filePath(QLatin1String(name))));
     }
     product_ = std::make_unique<testing::ScopedProduct>();
-    viewer_ = std::make_unique<THelpCollectionViewer>(
+    viewer_ = std::make_unique<HelpCollectionViewer>(
         [this] { return folder_.filePath(QStringLiteral("OzmiraPro.qhc")); });
   }
   void cleanupTestCase() {
@@ -84,7 +84,7 @@ class HelpWindowTest : public QObject {
     QFETCH(int, topic);
     QFETCH(QString, page);
     viewer_->ShowTopic(topic);
-    THelpWindow* window = viewer_->ExistingWindow();
+    HelpWindow* window = viewer_->ExistingWindow();
     QVERIFY(window != nullptr && window->isVisible());
     const QUrl source = window->Browser()->source();
     QCOMPARE(source.fileName() + (source.hasFragment() ? "#" + source.fragment() : QString()),
@@ -95,7 +95,7 @@ class HelpWindowTest : public QObject {
 
   void WhatsNewJumpsToItsPage() {
     viewer_->RunMacro(JumpKeywordMacro(QStringLiteral("OzmiraPro.qhc"), WhatsNewKeyword("1.0")));
-    THelpWindow* window = viewer_->ExistingWindow();
+    HelpWindow* window = viewer_->ExistingWindow();
     QCOMPARE(window->Browser()->source().fileName(), QStringLiteral("whatsnew.html"));
     QCOMPARE(window->Tabs()->currentIndex(), 1);  // the index, at the keyword
     QVERIFY_THROWS_EXCEPTION(Exception, viewer_->RunMacro(QStringLiteral("ExecFile(\"sh\")")));
@@ -106,7 +106,7 @@ class HelpWindowTest : public QObject {
     QFETCH(QString, word);
     QFETCH(QString, page);
     viewer_->ShowContents();
-    THelpWindow* window = viewer_->ExistingWindow();
+    HelpWindow* window = viewer_->ExistingWindow();
     window->ShowIndexFor(word);
     QHelpIndexModel* index = viewer_->Engine().indexModel();
     QTRY_VERIFY(index->rowCount() > 0);
@@ -141,7 +141,7 @@ class HelpWindowTest : public QObject {
   // follow, and come back when the language goes.
   void TheOpenWindowFollowsTheLanguage() {
     viewer_->ShowContents();
-    THelpWindow* window = viewer_->ExistingWindow();
+    HelpWindow* window = viewer_->ExistingWindow();
     auto texts = [window] {
       QStringList shown{window->windowTitle()};
       for (int i = 0; i < window->Tabs()->count(); ++i) shown << window->Tabs()->tabText(i);
@@ -169,7 +169,7 @@ class HelpWindowTest : public QObject {
   void AMissingManualIsReported() {
     testing::ScriptedMessageBoxes boxes;
     const QString missing = folder_.filePath(QStringLiteral("nothing/OzmiraPro.qhc"));
-    THelpCollectionViewer viewer([missing] { return missing; });
+    HelpCollectionViewer viewer([missing] { return missing; });
     viewer.ShowTopic(5400);
     QCOMPARE(boxes.Messages(), QStringList{"Cannot open the help file " + missing});
     QVERIFY_THROWS_EXCEPTION(Exception, viewer.RunMacro(JumpKeywordMacro(missing, "K")));
@@ -194,7 +194,7 @@ class HelpWindowTest : public QObject {
     const QString collection = shipped.filePath(QStringLiteral("OzmiraPro.qhc"));
     const QStringList before = Listing(shipped.path());
 
-    auto searchFinds = [](THelpCollectionViewer& viewer, const QString& word) {
+    auto searchFinds = [](HelpCollectionViewer& viewer, const QString& word) {
       viewer.ShowTopic(5400);
       // The engine indexes the manual by itself once it is set up; the
       // search waits until that is done.
@@ -212,7 +212,7 @@ class HelpWindowTest : public QObject {
       return search->searchResultCount();
     };
     {
-      THelpCollectionViewer viewer([collection] { return collection; });
+      HelpCollectionViewer viewer([collection] { return collection; });
       QVERIFY(searchFinds(viewer, QStringLiteral("balloon")) > 0);
       QVERIFY(viewer.ExistingWindow()->Browser()->toPlainText().size() > 200);
     }
@@ -233,7 +233,7 @@ class HelpWindowTest : public QObject {
     QCOMPARE(WritableHelpCollection(collection), copy);
     QVERIFY(!QFileInfo::exists(copyFolder + QStringLiteral("/.OzmiraPro")));
     {
-      THelpCollectionViewer viewer([collection] { return collection; });
+      HelpCollectionViewer viewer([collection] { return collection; });
       QVERIFY(searchFinds(viewer, QStringLiteral("APR")) > 0);
     }
 
@@ -245,7 +245,7 @@ class HelpWindowTest : public QObject {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(inTheWay.fileName()));
     QVERIFY(WritableHelpCollection(collection).isEmpty());
     {
-      THelpCollectionViewer viewer([collection] { return collection; });
+      HelpCollectionViewer viewer([collection] { return collection; });
       viewer.ShowTopic(5400);
       QVERIFY(viewer.ExistingWindow() != nullptr);
       QCOMPARE(viewer.ExistingWindow()->Browser()->source().fileName(),
@@ -259,10 +259,10 @@ class HelpWindowTest : public QObject {
   void InstalledViewerAnswersHelpTopics() {
     SetApplicationHelpFile(folder_.filePath(QStringLiteral("OzmiraPro.qhc")));
     {
-      std::unique_ptr<THelpViewer> installed = InstallHelpViewer();
+      std::unique_ptr<HelpViewer> installed = InstallHelpViewer();
       QCOMPARE(ApplicationHelpViewer(), installed.get());
       ShowHelpContents();
-      auto* viewer = static_cast<THelpCollectionViewer*>(installed.get());
+      auto* viewer = static_cast<HelpCollectionViewer*>(installed.get());
       QVERIFY(viewer->ExistingWindow() != nullptr && viewer->ExistingWindow()->isVisible());
     }
     QCOMPARE(ApplicationHelpViewer(), nullptr);
@@ -288,7 +288,7 @@ class HelpWindowTest : public QObject {
   QTemporaryDir cache_;
   QTemporaryDir folder_;
   std::unique_ptr<testing::ScopedProduct> product_;
-  std::unique_ptr<THelpCollectionViewer> viewer_;
+  std::unique_ptr<HelpCollectionViewer> viewer_;
   bool indexed_ = false;
 };
 

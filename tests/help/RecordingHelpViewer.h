@@ -11,7 +11,7 @@
 
 namespace ozmira::testing {
 
-class RecordingHelpViewer : public THelpViewer {
+class RecordingHelpViewer : public HelpViewer {
  public:
   RecordingHelpViewer() : previous_(SetApplicationHelpViewer(this)) {}
   ~RecordingHelpViewer() override { SetApplicationHelpViewer(previous_); }
@@ -30,7 +30,7 @@ class RecordingHelpViewer : public THelpViewer {
   bool failMacros = false;
 
  private:
-  THelpViewer* previous_;
+  HelpViewer* previous_;
 };
 
 }  // namespace ozmira::testing
