@@ -54,7 +54,7 @@ double LastUpdateCheck() {
 
 // ---- Worker ---------------------------------------------------------------------------
 
-TUpdateChecker::TUpdateChecker(TUpdateCheckSettings settings, bool online)
+TUpdateChecker::TUpdateChecker(UpdateCheckSettings settings, bool online)
     : settings_(std::move(settings)), online_(online) {}
 
 TUpdateChecker::~TUpdateChecker() = default;
@@ -68,7 +68,7 @@ void TUpdateChecker::Cancel() {
 void TUpdateChecker::run() {
   try {
     const std::string document = FetchURL(settings_.updateUrl);
-    result_ = TFetchResult::kRead;
+    result_ = FetchResult::kRead;
     const TModuleVersionNumber version = PublishedVersion(document, settings_.productName);
     std::lock_guard lock(mutex_);
     if (!cancelled_) emit VersionRead(version);
@@ -80,11 +80,11 @@ void TUpdateChecker::run() {
 
 std::string TUpdateChecker::FetchURL(const QString& address) {
   std::string result;
-  auto fail = [this](TFetchResult why, const char* message) {
+  auto fail = [this](FetchResult why, const char* message) {
     result_ = why;
     throw Exception(message);
   };
-  if (!online_) fail(TFetchResult::kOffline, "There is no conection to the Internet");
+  if (!online_) fail(FetchResult::kOffline, "There is no conection to the Internet");
 
   QNetworkAccessManager manager;
   QNetworkRequest request(QUrl(address, QUrl::StrictMode));
@@ -94,11 +94,11 @@ std::string TUpdateChecker::FetchURL(const QString& address) {
   // reading the socket until this thread has taken the data.
   reply->setReadBufferSize(kReadBufferSize);
   QEventLoop loop;
-  TFetchResult stop = TFetchResult::kNone;
+  FetchResult stop = FetchResult::kNone;
   qint64 received = 0;
 
   auto readPieces = [&] {
-    while (reply->bytesAvailable() > 0 && stop == TFetchResult::kNone) {
+    while (reply->bytesAvailable() > 0 && stop == FetchResult::kNone) {
       mostHeld_ = std::max(mostHeld_, static_cast<qint64>(result.size()) + reply->bytesAvailable());
       // One byte past what is left of the limit tells that the body is too
       // long, without reading any more of it.
@@ -106,7 +106,7 @@ std::string TUpdateChecker::FetchURL(const QString& address) {
           reply->read(std::min(kPieceSize, settings_.sizeLimit - received + 1));
       received += piece.size();
       if (received > settings_.sizeLimit) {
-        stop = TFetchResult::kTooLarge;
+        stop = FetchResult::kTooLarge;
         reply->abort();
         return;
       }
@@ -120,14 +120,14 @@ std::string TUpdateChecker::FetchURL(const QString& address) {
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-    if (stop == TFetchResult::kNone) stop = TFetchResult::kTooSlow;
+    if (stop == FetchResult::kNone) stop = FetchResult::kTooSlow;
     reply->abort();
   });
   limit.start(settings_.timeLimit);
 
   {
     std::lock_guard lock(mutex_);
-    if (cancelled_) fail(TFetchResult::kCancelled, "Error reading the URL");
+    if (cancelled_) fail(FetchResult::kCancelled, "Error reading the URL");
     loop_ = &loop;
   }
   if (!reply->isFinished()) loop.exec();
@@ -136,21 +136,21 @@ std::string TUpdateChecker::FetchURL(const QString& address) {
     loop_ = nullptr;
     if (cancelled_) {
       reply->abort();
-      fail(TFetchResult::kCancelled, "Error reading the URL");
+      fail(FetchResult::kCancelled, "Error reading the URL");
     }
   }
-  if (stop != TFetchResult::kNone) fail(stop, "Error reading the URL");
-  if (!reply->isFinished()) fail(TFetchResult::kTooSlow, "Error reading the URL");
+  if (stop != FetchResult::kNone) fail(stop, "Error reading the URL");
+  if (!reply->isFinished()) fail(FetchResult::kTooSlow, "Error reading the URL");
   if (reply->error() != QNetworkReply::NoError)
-    fail(TFetchResult::kCannotOpen, "Cannot open the URL");
+    fail(FetchResult::kCannotOpen, "Cannot open the URL");
   readPieces();
-  if (stop != TFetchResult::kNone) fail(stop, "Error reading the URL");
+  if (stop != FetchResult::kNone) fail(stop, "Error reading the URL");
   return result;
 }
 
 // ---- User-interface side --------------------------------------------------------------
 
-TUpdateCheck::TUpdateCheck(TUpdateCheckSettings settings, QObject* owner)
+UpdateCheck::UpdateCheck(UpdateCheckSettings settings, QObject* owner)
     : QObject(owner), settings_(std::move(settings)) {
   if (!settings_.online) settings_.online = SystemReportsOnline;
   limit_.setSingleShot(true);
@@ -161,11 +161,11 @@ TUpdateCheck::TUpdateCheck(TUpdateCheckSettings settings, QObject* owner)
   });
 }
 
-TUpdateCheck::~TUpdateCheck() {
+UpdateCheck::~UpdateCheck() {
   LetWorkerGo();
 }
 
-void TUpdateCheck::LetWorkerGo() {
+void UpdateCheck::LetWorkerGo() {
   limit_.stop();
   if (worker_ == nullptr) return;
   // The worker's result can no longer arrive here. Its thread may still
@@ -179,19 +179,19 @@ void TUpdateCheck::LetWorkerGo() {
   if (worker->isFinished()) delete worker;
 }
 
-bool TUpdateCheck::IsRunning() const {
+bool UpdateCheck::IsRunning() const {
   return worker_ != nullptr;
 }
 
-bool TUpdateCheck::Start() {
+bool UpdateCheck::Start() {
   bool started = false;
   try {
     const bool due = Today() > std::floor(LastUpdateCheck());
     if (due && !settings_.updateUrl.isEmpty() && worker_ == nullptr) {
       worker_ = new TUpdateChecker(settings_, settings_.online());
-      connect(worker_, &TUpdateChecker::VersionRead, this, &TUpdateCheck::Compare,
+      connect(worker_, &TUpdateChecker::VersionRead, this, &UpdateCheck::Compare,
               Qt::QueuedConnection);
-      connect(worker_, &QThread::finished, this, &TUpdateCheck::WorkerEnded, Qt::QueuedConnection);
+      connect(worker_, &QThread::finished, this, &UpdateCheck::WorkerEnded, Qt::QueuedConnection);
       worker_->start(QThread::LowPriority);
       limit_.start(settings_.timeLimit);
       started = true;
@@ -205,7 +205,7 @@ bool TUpdateCheck::Start() {
   return started;
 }
 
-void TUpdateCheck::Compare(const TModuleVersionNumber& version) {
+void UpdateCheck::Compare(const TModuleVersionNumber& version) {
   try {
     TProductInformation* product = ApplicationProduct();
     if (product == nullptr) return;
@@ -220,7 +220,7 @@ void TUpdateCheck::Compare(const TModuleVersionNumber& version) {
   }
 }
 
-void TUpdateCheck::WorkerEnded() {
+void UpdateCheck::WorkerEnded() {
   if (worker_ == nullptr) return;
   limit_.stop();
   worker_->wait();
@@ -229,15 +229,15 @@ void TUpdateCheck::WorkerEnded() {
   emit Finished(completed_);
 }
 
-TUpdateCheck* StartUpdateCheck(QObject* owner) {
+UpdateCheck* StartUpdateCheck(QObject* owner) {
   TProductInformation* product = ApplicationProduct();
   if (product == nullptr || product->UpdateInfoAddress().empty()) return nullptr;
   QNetworkProxyFactory::setUseSystemConfiguration(true);
-  TUpdateCheckSettings settings;
+  UpdateCheckSettings settings;
   settings.updateUrl = QString::fromStdString(product->UpdateInfoAddress());
   settings.productName = product->ProductName();
   settings.downloadUrl = QString::fromStdString(product->DownloadPageAddress());
-  auto* check = new TUpdateCheck(std::move(settings), owner);
+  auto* check = new UpdateCheck(std::move(settings), owner);
   check->Start();
   return check;
 }

@@ -18,7 +18,7 @@
 // left to end by itself: nobody waits for it (Qt's network thread may take
 // seconds to stop while a server floods it), and it deletes itself when its
 // thread ends; its result, if any, is dropped. A request is limited in time
-// and size (TUpdateCheckSettings): the reply holds at most a small buffer
+// and size (UpdateCheckSettings): the reply holds at most a small buffer
 // whatever the server sends (a length, endless chunks, a body without end),
 // the body is read as it arrives, and the first byte past the size limit
 // ends the request.
@@ -41,7 +41,7 @@ class QEventLoop;
 
 namespace ozmira {
 
-struct TUpdateCheckSettings {
+struct UpdateCheckSettings {
   // Where the document is read; empty: no check.
   QString updateUrl;
   // The element under "versions" that holds this product's numbers.
@@ -58,7 +58,7 @@ struct TUpdateCheckSettings {
 };
 
 // Why a fetch ended.
-enum class TFetchResult { kNone, kRead, kOffline, kCannotOpen, kTooLarge, kTooSlow, kCancelled };
+enum class FetchResult { kNone, kRead, kOffline, kCannotOpen, kTooLarge, kTooSlow, kCancelled };
 
 // True unless the system's network information says the computer is
 // disconnected (or only on a local network). Without a backend that can
@@ -71,7 +71,7 @@ class TUpdateChecker : public QThread {
   Q_OBJECT
 
  public:
-  explicit TUpdateChecker(TUpdateCheckSettings settings, bool online);
+  explicit TUpdateChecker(UpdateCheckSettings settings, bool online);
   // The thread must have ended (the owner cancels and waits).
   ~TUpdateChecker() override;
 
@@ -79,7 +79,7 @@ class TUpdateChecker : public QThread {
 
   // Once the thread has ended: why the fetch ended, and the most bytes of
   // the body held at one time (what was kept plus what the reply buffered).
-  TFetchResult Result() const { return result_; }
+  FetchResult Result() const { return result_; }
   qint64 MostHeld() const { return mostHeld_; }
 
   // The reply's buffer: what the network may hold before it is read.
@@ -98,25 +98,25 @@ class TUpdateChecker : public QThread {
   // size limits and a cancel).
   std::string FetchURL(const QString& address);
 
-  TUpdateCheckSettings settings_;
+  UpdateCheckSettings settings_;
   bool online_;
   std::mutex mutex_;
   bool cancelled_ = false;
   QEventLoop* loop_ = nullptr;  // the fetch's loop while it runs
-  TFetchResult result_ = TFetchResult::kNone;
+  FetchResult result_ = FetchResult::kNone;
   qint64 mostHeld_ = 0;
 };
 
 // The check of one run, on the user-interface thread.
-class TUpdateCheck : public QObject {
+class UpdateCheck : public QObject {
   Q_OBJECT
 
  public:
   // Owned by owner (a QObject child), which ends it by going.
-  TUpdateCheck(TUpdateCheckSettings settings, QObject* owner);
+  UpdateCheck(UpdateCheckSettings settings, QObject* owner);
   // Aborts a running fetch and lets the worker end; never waits for the
   // network.
-  ~TUpdateCheck() override;
+  ~UpdateCheck() override;
 
   // Runs the check when one is due and the system is online (answers
   // whether the worker started); Finished follows in every case.
@@ -136,7 +136,7 @@ class TUpdateCheck : public QObject {
   // Cancels the worker and leaves it to end and delete itself.
   void LetWorkerGo();
 
-  TUpdateCheckSettings settings_;
+  UpdateCheckSettings settings_;
   TUpdateChecker* worker_ = nullptr;
   bool completed_ = false;
   QTimer limit_;  // the check's time limit, kept here whatever the worker does
@@ -145,7 +145,7 @@ class TUpdateCheck : public QObject {
 // The start-up hook: with the product's update-information address set,
 // starts the check for owner and answers it; otherwise answers nullptr.
 // Uses the system's proxy settings.
-TUpdateCheck* StartUpdateCheck(QObject* owner);
+UpdateCheck* StartUpdateCheck(QObject* owner);
 
 // Today as a day number (days since 1899-12-30), and the date "LastChecked"
 // of the product key (0 when never).

@@ -29,9 +29,9 @@ namespace {
 // Answers every request with one document, or holds the connection open
 // without a word, or floods it: a chunked body of endless chunks of
 // floodChunk bytes, written as fast as the connection takes them.
-class TLocalServer : public QObject {
+class LocalServer : public QObject {
  public:
-  TLocalServer() {
+  LocalServer() {
     QVERIFY(server_.listen(QHostAddress::LocalHost, 0));
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = server_.nextPendingConnection()) {
@@ -114,7 +114,7 @@ class UpdateCheckerTest : public QObject {
   void init() {
     product_ = std::make_unique<testing::ScopedProduct>();
     SetRunningVersion(3, 9, 9, 9);
-    server_ = std::make_unique<TLocalServer>();
+    server_ = std::make_unique<LocalServer>();
     owner_ = std::make_unique<QObject>();
   }
   void cleanup() {
@@ -191,7 +191,7 @@ class UpdateCheckerTest : public QObject {
 
   void ABodyOverTheSizeLimitIsAFailedCheck() {
     server_->document = QByteArray(8192, ' ') + Document("4", "0", "0", "0");
-    TUpdateCheckSettings settings = Settings();
+    UpdateCheckSettings settings = Settings();
     settings.sizeLimit = 4096;
     QCOMPARE(RunCheck(settings), false);
     QVERIFY(UpdateWindows().isEmpty());
@@ -205,7 +205,7 @@ class UpdateCheckerTest : public QObject {
 
     // Checked yesterday, but the system is offline.
     product_->Key().WriteFloat("Update", "LastChecked", Today() - 1);
-    TUpdateCheckSettings offline = Settings();
+    UpdateCheckSettings offline = Settings();
     offline.online = [] { return false; };
     QCOMPARE(RunCheck(offline), false);
     QCOMPARE(server_->requests, 0);
@@ -218,15 +218,15 @@ class UpdateCheckerTest : public QObject {
 
   void NoAddressNoCheck() {
     QVERIFY(StartUpdateCheck(owner_.get()) == nullptr);  // the product has no address
-    TUpdateCheckSettings settings = Settings();
+    UpdateCheckSettings settings = Settings();
     settings.updateUrl.clear();
-    auto* check = new TUpdateCheck(settings, owner_.get());
+    auto* check = new UpdateCheck(settings, owner_.get());
     QVERIFY(!check->Start());
   }
 
   void AServerThatNeverAnswersEndsAfterTheLimit() {
     server_->answers = false;
-    TUpdateCheckSettings settings = Settings();
+    UpdateCheckSettings settings = Settings();
     settings.timeLimit = std::chrono::milliseconds(300);
     QCOMPARE(RunCheck(settings), false);
     QCOMPARE(server_->requests, 1);
@@ -245,14 +245,14 @@ class UpdateCheckerTest : public QObject {
   void AChunkedFloodEndsAtTheSizeLimit() {
     QFETCH(qint64, chunk);
     server_->floodChunk = chunk;
-    TUpdateCheckSettings settings = Settings();
+    UpdateCheckSettings settings = Settings();
     settings.timeLimit = std::chrono::hours(1);
     TUpdateChecker worker(settings, true);
     QSignalSpy ended(&worker, &QThread::finished);
     worker.start();
     QVERIFY(ended.wait(120000));
     worker.wait();
-    QCOMPARE(worker.Result(), TFetchResult::kTooLarge);
+    QCOMPARE(worker.Result(), FetchResult::kTooLarge);
     QVERIFY2(worker.MostHeld() <= settings.sizeLimit + TUpdateChecker::kReadBufferSize,
              qPrintable(QString::number(worker.MostHeld())));
     // Nor did Qt's network thread hold much more behind the reply: the flood
@@ -268,15 +268,15 @@ class UpdateCheckerTest : public QObject {
     server_->floodChunk = 16 * 1024 * 1024;
     QSemaphore release;
     std::atomic<bool> workerEnded = false;
-    TUpdateCheckSettings settings = Settings();
+    UpdateCheckSettings settings = Settings();
     settings.timeLimit = std::chrono::milliseconds(300);
     settings.sizeLimit = std::numeric_limits<qint64>::max() / 2;  // only time ends it
     settings.workerEnding = [&] {
       release.tryAcquire(1, 60000);
       workerEnded = true;
     };
-    auto* check = new TUpdateCheck(settings, owner_.get());
-    QSignalSpy finished(check, &TUpdateCheck::Finished);
+    auto* check = new UpdateCheck(settings, owner_.get());
+    QSignalSpy finished(check, &UpdateCheck::Finished);
     QVERIFY(check->Start());
     QPointer<TUpdateChecker> worker = check->Worker();
     QVERIFY(finished.wait(30000));
@@ -294,14 +294,14 @@ class UpdateCheckerTest : public QObject {
     server_->floodChunk = 16 * 1024 * 1024;
     QSemaphore release;
     std::atomic<bool> workerEnded = false;
-    TUpdateCheckSettings settings = Settings();
+    UpdateCheckSettings settings = Settings();
     settings.timeLimit = std::chrono::hours(1);
     settings.sizeLimit = std::numeric_limits<qint64>::max() / 2;
     settings.workerEnding = [&] {
       release.tryAcquire(1, 60000);
       workerEnded = true;
     };
-    QPointer<TUpdateCheck> check = new TUpdateCheck(settings, owner_.get());
+    QPointer<UpdateCheck> check = new UpdateCheck(settings, owner_.get());
     QVERIFY(check->Start());
     QPointer<TUpdateChecker> worker = check->Worker();
     QTRY_COMPARE(server_->requests, 1);
@@ -320,9 +320,9 @@ class UpdateCheckerTest : public QObject {
   // afterwards (the sanitizer build would see it).
   void ClosingDuringTheWaitDoesNotWait() {
     server_->answers = false;
-    TUpdateCheckSettings settings = Settings();
+    UpdateCheckSettings settings = Settings();
     settings.timeLimit = std::chrono::hours(1);
-    QPointer<TUpdateCheck> check = new TUpdateCheck(settings, owner_.get());
+    QPointer<UpdateCheck> check = new UpdateCheck(settings, owner_.get());
     QVERIFY(check->Start());
     QTRY_COMPARE(server_->requests, 1);
     QVERIFY(check->IsRunning());
@@ -344,8 +344,8 @@ class UpdateCheckerTest : public QObject {
     version.SetBuild(build);
   }
 
-  TUpdateCheckSettings Settings() const {
-    TUpdateCheckSettings settings;
+  UpdateCheckSettings Settings() const {
+    UpdateCheckSettings settings;
     settings.updateUrl = server_->Url();
     settings.productName = "OzmiraPro";
     settings.downloadUrl = QStringLiteral("https://www.example.com/download");
@@ -354,9 +354,9 @@ class UpdateCheckerTest : public QObject {
   }
 
   // Runs one check to its end; answers whether it completed.
-  bool RunCheck(const TUpdateCheckSettings& settings) {
-    auto* check = new TUpdateCheck(settings, owner_.get());
-    QSignalSpy finished(check, &TUpdateCheck::Finished);
+  bool RunCheck(const UpdateCheckSettings& settings) {
+    auto* check = new UpdateCheck(settings, owner_.get());
+    QSignalSpy finished(check, &UpdateCheck::Finished);
     check->Start();
     if (!finished.wait(20000)) {
       qWarning("the check did not end");
@@ -368,7 +368,7 @@ class UpdateCheckerTest : public QObject {
   double LastChecked() { return product_->Key().ReadFloat("Update", "LastChecked", 0); }
 
   std::unique_ptr<testing::ScopedProduct> product_;
-  std::unique_ptr<TLocalServer> server_;
+  std::unique_ptr<LocalServer> server_;
   std::unique_ptr<QObject> owner_;
 };
 
