@@ -76,7 +76,7 @@ TLangManager::TLangManager(FileLookup fileLookup, QObject* parent)
     : QObject(parent),
       fileLookup_(fileLookup ? std::move(fileLookup) : FileLookup(LanguageFilePath)),
       group_(new QActionGroup(this)),
-      entryStyle_(new TLanguageMenuStyle),
+      entryStyle_(new LanguageMenuStyle),
       currentLCID_(kEnglishLCID),
       loadedLCID_(kEnglishLCID) {
   entryStyle_->setParent(this);

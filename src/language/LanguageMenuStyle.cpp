@@ -29,10 +29,10 @@ const QStyleOptionMenuItem* LanguageEntry(QStyle::ControlElement element,
 }
 }  // namespace
 
-TLanguageMenuStyle::TLanguageMenuStyle() = default;
+LanguageMenuStyle::LanguageMenuStyle() = default;
 
-void TLanguageMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
-                                     QPainter* painter, const QWidget* widget) const {
+void LanguageMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
   const QStyleOptionMenuItem* item = LanguageEntry(element, option);
   if (item == nullptr) {
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -76,8 +76,8 @@ void TLanguageMenuStyle::drawControl(ControlElement element, const QStyleOption*
   painter->restore();
 }
 
-QSize TLanguageMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                           const QSize& size, const QWidget* widget) const {
+QSize LanguageMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                          const QSize& size, const QWidget* widget) const {
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
   if (type != CT_MenuItem || item == nullptr ||
       item->menuItemType == QStyleOptionMenuItem::Separator)

@@ -9,9 +9,9 @@
 
 namespace ozmira {
 
-class TLanguageMenuStyle : public QProxyStyle {
+class LanguageMenuStyle : public QProxyStyle {
  public:
-  TLanguageMenuStyle();
+  LanguageMenuStyle();
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
