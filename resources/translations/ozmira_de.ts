@@ -2267,7 +2267,7 @@ mit 1, 3, 5, 7, 2, 4, 6 lassen sich die Zahlscheine nach dem Druck gleich zuschn
     </message>
 </context>
 <context>
-    <name>ozmira::TRecoveryForm</name>
+    <name>ozmira::RecoveryForm</name>
     <message>
         <source>Recover Unsaved Changes</source>
         <translation>Nicht gespeicherte Änderungen wiederherstellen</translation>

@@ -2267,7 +2267,7 @@ avec 1, 3, 5, 7, 2, 4, 6, les coupons sont prêts à découper dès l&apos;impre
     </message>
 </context>
 <context>
-    <name>ozmira::TRecoveryForm</name>
+    <name>ozmira::RecoveryForm</name>
     <message>
         <source>Recover Unsaved Changes</source>
         <translation>Récupérer les modifications non enregistrées</translation>

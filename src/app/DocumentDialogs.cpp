@@ -29,7 +29,7 @@ std::string ToFileName(const QString& fileName) {
 }
 
 QString Tr(const char* text) {
-  return QCoreApplication::translate("ozmira::TDocumentDialogs", text);
+  return QCoreApplication::translate("ozmira::DocumentDialogs", text);
 }
 
 TMsgDlgType DialogType(DocumentUi::MessageKind kind) {
@@ -57,7 +57,7 @@ class HideLockFiles : public QSortFilterProxyModel {
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
     const QModelIndex index = sourceModel()->index(row, 0, parent);
     return !(
-        TDocumentDialogs::IsLockFileName(index.data(QFileSystemModel::FileNameRole).toString()) &&
+        DocumentDialogs::IsLockFileName(index.data(QFileSystemModel::FileNameRole).toString()) &&
         !sourceModel()->hasChildren(index));
   }
 };
@@ -123,15 +123,15 @@ bool HasExtension(const QString& fileName, const QString& extension) {
 
 }  // namespace
 
-bool TDocumentDialogs::IsLockFileName(const QString& fileName) {
+bool DocumentDialogs::IsLockFileName(const QString& fileName) {
   return fileName.startsWith(QLatin1String("~$"));
 }
 
-QString TDocumentDialogs::DocumentFilter(const QString& defaultExt) {
+QString DocumentDialogs::DocumentFilter(const QString& defaultExt) {
   return QStringLiteral("%1 (*.%2)").arg(QApplication::applicationName(), defaultExt);
 }
 
-QStringList TDocumentDialogs::NameFilters(const std::string& filter) {
+QStringList DocumentDialogs::NameFilters(const std::string& filter) {
   const QStringList parts = FromUtf8(filter).split(QLatin1Char('|'));
   QStringList filters;
   for (int index = 0; index + 1 < parts.size(); index += 2) {
@@ -148,8 +148,8 @@ QStringList TDocumentDialogs::NameFilters(const std::string& filter) {
   return filters;
 }
 
-DocumentUi::Response TDocumentDialogs::Ask(const std::string& message, DocumentUi::MessageKind kind,
-                                           DocumentUi::Buttons buttons) {
+DocumentUi::Response DocumentDialogs::Ask(const std::string& message, DocumentUi::MessageKind kind,
+                                          DocumentUi::Buttons buttons) {
   const TMsgDlgButtons shown =
       buttons == Buttons::OkCancel
           ? TMsgDlgButtons(QMessageBox::Ok | QMessageBox::Cancel)
@@ -166,7 +166,7 @@ DocumentUi::Response TDocumentDialogs::Ask(const std::string& message, DocumentU
   }
 }
 
-std::optional<DocumentUi::OpenChoice> TDocumentDialogs::ChooseOpenFile(
+std::optional<DocumentUi::OpenChoice> DocumentDialogs::ChooseOpenFile(
     const std::string& preset, const std::string& defaultExt) {
   const QString extension = FromUtf8(defaultExt);
   const std::optional<QString> chosen = RunOpenDialog(
@@ -175,8 +175,8 @@ std::optional<DocumentUi::OpenChoice> TDocumentDialogs::ChooseOpenFile(
   return OpenChoice{ToFileName(*chosen), !HasExtension(*chosen, extension)};
 }
 
-std::optional<std::string> TDocumentDialogs::ChooseSaveFile(const std::string& preset,
-                                                            const std::string& defaultExt) {
+std::optional<std::string> DocumentDialogs::ChooseSaveFile(const std::string& preset,
+                                                           const std::string& defaultExt) {
   const QString extension = FromUtf8(defaultExt);
   // The document manager adds the extension to a name that has another.
   auto target = [&extension](const QString& name) {
@@ -189,11 +189,11 @@ std::optional<std::string> TDocumentDialogs::ChooseSaveFile(const std::string& p
   return ToFileName(*chosen);
 }
 
-void TDocumentDialogs::ShowError(const std::exception& error) {
+void DocumentDialogs::ShowError(const std::exception& error) {
   ShowException(error);
 }
 
-std::optional<std::string> TDocumentDialogs::ChooseExportFile(const FileDialog& dialog) {
+std::optional<std::string> DocumentDialogs::ChooseExportFile(const FileDialog& dialog) {
   const std::optional<QString> chosen = RunSaveDialog(
       parent_,
       {FromUtf8(dialog.title), NameFilters(dialog.filter), FromUtf8(dialog.defaultExt),
@@ -206,7 +206,7 @@ std::optional<std::string> TDocumentDialogs::ChooseExportFile(const FileDialog& 
   return ToFileName(*chosen);
 }
 
-std::optional<std::string> TDocumentDialogs::ChooseImportFile(const FileDialog& dialog) {
+std::optional<std::string> DocumentDialogs::ChooseImportFile(const FileDialog& dialog) {
   const std::optional<QString> chosen =
       RunOpenDialog(parent_, {FromUtf8(dialog.title), NameFilters(dialog.filter),
                               FromUtf8(dialog.defaultExt), FromFileName(dialog.fileName)});

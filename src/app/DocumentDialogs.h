@@ -27,7 +27,7 @@ class QWidget;
 
 namespace ozmira {
 
-class TDocumentDialogs : public DocumentUi, public ExportUi {
+class DocumentDialogs : public DocumentUi, public ExportUi {
  public:
   // The same types in both interfaces.
   using Response = DocumentUi::Response;
@@ -35,7 +35,7 @@ class TDocumentDialogs : public DocumentUi, public ExportUi {
   using MessageKind = DocumentUi::MessageKind;
 
   // Dialogs and boxes open over parent (not owned).
-  explicit TDocumentDialogs(QWidget* parent) : parent_(parent) {}
+  explicit DocumentDialogs(QWidget* parent) : parent_(parent) {}
 
   // One Ask serves the document manager and the export commands.
   DocumentUi::Response Ask(const std::string& message, DocumentUi::MessageKind kind,

@@ -58,7 +58,7 @@ QString FromFileName(const std::string& fileName) {
 // ---- Creation -----------------------------------------------------------------------------
 
 TMainSingleForm::TMainSingleForm(QWidget* parent)
-    : TLoanCalcShowForm(parent), dialogs_(std::make_unique<TDocumentDialogs>(this)) {
+    : TLoanCalcShowForm(parent), dialogs_(std::make_unique<DocumentDialogs>(this)) {
   setObjectName(QStringLiteral("MainForm"));
   // Before the first document: every document is observed from its start.
   recoveryTimer_ = new QTimer(this);
@@ -93,7 +93,7 @@ TMainSingleForm::TMainSingleForm(QWidget* parent)
   connect(edCustName, &QLineEdit::textChanged, this, [this] { edCustNameChange(); });
 
   if (TProductInformation* product = ApplicationProduct())
-    recentFiles_ = std::make_unique<TRecentFiles>(product->RegistryPath());
+    recentFiles_ = std::make_unique<RecentFileList>(product->RegistryPath());
   ConnectDocumentManager();
   RegisterFileType();
   RemoveLeftoverRestartEntry();

@@ -65,9 +65,9 @@ namespace ozmira {
 class LoanUndo;
 class TBabelFish;
 class TDocWrapper;
-class TDocumentDialogs;
+class DocumentDialogs;
 class TOzmiraSetupPro;
-class TRecentFiles;
+class RecentFileList;
 
 class TMainSingleForm : public TLoanCalcShowForm {
   Q_OBJECT
@@ -195,7 +195,7 @@ class TMainSingleForm : public TLoanCalcShowForm {
   void ShowLoadProblems(const std::string& fileName);
   // The settings object of the product; nullptr without one.
   static TOzmiraSetupPro* Settings();
-  TDocumentDialogs& Dialogs() { return *dialogs_; }
+  DocumentDialogs& Dialogs() { return *dialogs_; }
 
   // ---- What the professional window builds on -------------------------------
 
@@ -261,9 +261,9 @@ class TMainSingleForm : public TLoanCalcShowForm {
   void InstallRestartEntry();
 
   TDocManager docManager_;
-  std::unique_ptr<TDocumentDialogs> dialogs_;
+  std::unique_ptr<DocumentDialogs> dialogs_;
   // nullptr without a product object (no store to keep the list in).
-  std::unique_ptr<TRecentFiles> recentFiles_;
+  std::unique_ptr<RecentFileList> recentFiles_;
   bool whatsNewAsked_ = false;
   // The first-run question belongs to the first show only: a language
   // switch hides and shows the window again.

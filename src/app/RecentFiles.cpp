@@ -8,25 +8,25 @@ namespace {
 constexpr const char* kRecentFilesSection = "Recent files";
 }  // namespace
 
-TRecentFiles::TRecentFiles(const std::string& productKeyPath)
+RecentFileList::RecentFileList(const std::string& productKeyPath)
     : strings_(productKeyPath, kRecentFilesSection) {}
 
-int TRecentFiles::Count() {
+int RecentFileList::Count() {
   return strings_.Count();
 }
 
-std::string TRecentFiles::Get(int index) {
+std::string RecentFileList::Get(int index) {
   return strings_.Get(index);
 }
 
-std::vector<std::string> TRecentFiles::Files() {
+std::vector<std::string> RecentFileList::Files() {
   std::vector<std::string> files;
   const int count = strings_.Count();
   for (int index = 0; index < count; ++index) files.push_back(strings_.Get(index));
   return files;
 }
 
-void TRecentFiles::Add(const std::string& fileName) {
+void RecentFileList::Add(const std::string& fileName) {
   const std::string wanted = DisplayPath(fileName);
   const int count = strings_.Count();
   for (int index = 0; index < count; ++index) {

@@ -11,12 +11,12 @@
 
 namespace ozmira {
 
-class TRecentFiles {
+class RecentFileList {
  public:
   static constexpr int kMaxCount = 4;
 
   // The list under the product key at productKeyPath.
-  explicit TRecentFiles(const std::string& productKeyPath);
+  explicit RecentFileList(const std::string& productKeyPath);
 
   int Count();
   std::string Get(int index);

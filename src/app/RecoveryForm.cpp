@@ -49,7 +49,7 @@ std::string BorrowerOf(const RecoveryCopy& copy) {
 
 }  // namespace
 
-TRecoveryForm::TRecoveryForm(RecoveryListing listing, TMainSingleForm& window)
+RecoveryForm::RecoveryForm(RecoveryListing listing, TMainSingleForm& window)
     : QDialog(&window), listing_(std::move(listing)), window_(window) {
   setObjectName(QStringLiteral("RecoveryForm"));
   SetHelpContextOf(this, kRecoveryTopic);
@@ -110,7 +110,7 @@ TRecoveryForm::TRecoveryForm(RecoveryListing listing, TMainSingleForm& window)
   resize(fontMetrics().averageCharWidth() * 130, sizeHint().height());
 }
 
-void TRecoveryForm::RetranslateUi() {
+void RecoveryForm::RetranslateUi() {
   setWindowTitle(tr("Recover Unsaved Changes"));
   lbDescription->setText(
       tr("%1 ended before the changes of these loans were saved; they were kept in recovery "
@@ -135,7 +135,7 @@ void TRecoveryForm::RetranslateUi() {
   if (lvCopies->topLevelItemCount() > 0) FillList();
 }
 
-void TRecoveryForm::FillList() {
+void RecoveryForm::FillList() {
   const QLocale locale = QLocale::system();
   lvCopies->clear();
   for (size_t index = 0; index < listing_.copies.size(); ++index) {
@@ -168,18 +168,18 @@ void TRecoveryForm::FillList() {
   UpdateButtons();
 }
 
-const RecoveryCopy* TRecoveryForm::Selected() const {
+const RecoveryCopy* RecoveryForm::Selected() const {
   const QTreeWidgetItem* item = lvCopies->currentItem();
   if (item == nullptr) return nullptr;
   return &listing_.copies[item->data(kDocumentColumn, kCopyRole).toULongLong()];
 }
 
-void TRecoveryForm::UpdateButtons() {
+void RecoveryForm::UpdateButtons() {
   const bool any = Selected() != nullptr;
   for (QPushButton* button : {btnRestore, btnSaveAs, btnDiscard}) button->setEnabled(any);
 }
 
-void TRecoveryForm::RemoveCurrentLine() {
+void RecoveryForm::RemoveCurrentLine() {
   QTreeWidgetItem* item = lvCopies->currentItem();
   listing_.copies[item->data(kDocumentColumn, kCopyRole).toULongLong()].fileName.clear();
   delete item;
@@ -191,7 +191,7 @@ void TRecoveryForm::RemoveCurrentLine() {
   UpdateButtons();
 }
 
-void TRecoveryForm::RestoreClick() {
+void RecoveryForm::RestoreClick() {
   const RecoveryCopy* copy = Selected();
   if (copy == nullptr) return;
   RunGuarded([&] {
@@ -209,7 +209,7 @@ void TRecoveryForm::RestoreClick() {
   });
 }
 
-void TRecoveryForm::SaveAsClick() {
+void RecoveryForm::SaveAsClick() {
   const RecoveryCopy* copy = Selected();
   if (copy == nullptr) return;
   RunGuarded([&] {
@@ -218,7 +218,7 @@ void TRecoveryForm::SaveAsClick() {
   });
 }
 
-void TRecoveryForm::DiscardClick() {
+void RecoveryForm::DiscardClick() {
   const RecoveryCopy* copy = Selected();
   if (copy == nullptr) return;
   const QTreeWidgetItem* item = lvCopies->currentItem();
@@ -234,12 +234,12 @@ void TRecoveryForm::DiscardClick() {
   RemoveCurrentLine();
 }
 
-void TRecoveryForm::changeEvent(QEvent* event) {
+void RecoveryForm::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
-void TRecoveryForm::keyPressEvent(QKeyEvent* event) {
+void RecoveryForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     ShowHelpTopic(kRecoveryTopic);
     event->accept();
@@ -252,7 +252,7 @@ bool OfferRecoveryCopies(TMainSingleForm& window, const std::string& folder) {
   RecoveryListing listing = ListRecoveryCopies(folder);
   if (listing.copies.empty()) {
     if (!listing.damaged.empty()) {
-      QString message = TRecoveryForm::tr(
+      QString message = RecoveryForm::tr(
           "These recovery files could not be read. They were set aside under these names, and "
           "nothing was deleted:");
       for (const std::string& file : listing.damaged)
@@ -261,7 +261,7 @@ bool OfferRecoveryCopies(TMainSingleForm& window, const std::string& folder) {
     }
     return false;
   }
-  TRecoveryForm form(std::move(listing), window);
+  RecoveryForm form(std::move(listing), window);
   // The main window is not placed yet when the start offers the copies:
   // centred over it, the form would open in the screen's corner.
   form.adjustSize();

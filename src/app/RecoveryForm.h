@@ -32,11 +32,11 @@ namespace ozmira {
 class TBitBtnEx;
 class TMainSingleForm;
 
-class TRecoveryForm : public QDialog {
+class RecoveryForm : public QDialog {
   Q_OBJECT
 
  public:
-  TRecoveryForm(RecoveryListing listing, TMainSingleForm& window);
+  RecoveryForm(RecoveryListing listing, TMainSingleForm& window);
 
   // Whether a copy was restored into the main window.
   bool Restored() const { return restored_; }

@@ -89,7 +89,7 @@ QStringList Lines(const QTreeWidget& list) {
 
 // Chooses the line of the recovery window whose borrower is named, and
 // clicks a button.
-void ClickFor(TRecoveryForm& form, const QString& borrower, const char* button) {
+void ClickFor(RecoveryForm& form, const QString& borrower, const char* button) {
   auto* list = form.findChild<QTreeWidget*>(QStringLiteral("lvCopies"));
   const QList<QTreeWidgetItem*> found = list->findItems(borrower, Qt::MatchExactly, 1);
   if (found.size() != 1) qFatal("no single line for %s", qPrintable(borrower));
@@ -312,7 +312,7 @@ void RecoveryTest::theStartOffersEveryCopyLeftBehind() {
   QStringList lines;
   QString damaged;
   QPoint offCentre;
-  WhenShown<TRecoveryForm>([&](TRecoveryForm& form) {
+  WhenShown<RecoveryForm>([&](RecoveryForm& form) {
     // Before the main window is shown: in the middle of the screen.
     offCentre = form.frameGeometry().center() -
                 QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -414,8 +414,8 @@ void RecoveryTest::aSignalLeavesTheEditsToTheNextStart() {
   // The next start offers it; Restore brings back every typed value.
   MessageScript boxes;
   auto window = std::make_unique<TMainForm>();
-  WhenShown<TRecoveryForm>(
-      [](TRecoveryForm& form) { ClickFor(form, QStringLiteral("Ann Example"), "btnRestore"); });
+  WhenShown<RecoveryForm>(
+      [](RecoveryForm& form) { ClickFor(form, QStringLiteral("Ann Example"), "btnRestore"); });
   OpenStartupDocument(*window, document);
   window->show();
   QApplication::processEvents();
