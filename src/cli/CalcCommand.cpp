@@ -34,24 +34,24 @@ constexpr const char* kUsage =
     "Exit status: 0 calculated cleanly; 1 error, nothing written; 2 calculated,\n"
     "but with problems reported on standard error.\n";
 
-enum class TFormat { Text, Json, Csv, Xlsx };
+enum class OutputFormat { Text, Json, Csv, Xlsx };
 
-TFormat ParseFormat(const std::string& text) {
-  if (text == "text") return TFormat::Text;
-  if (text == "json") return TFormat::Json;
-  if (text == "csv") return TFormat::Csv;
-  if (text == "xlsx") return TFormat::Xlsx;
+OutputFormat ParseFormat(const std::string& text) {
+  if (text == "text") return OutputFormat::Text;
+  if (text == "json") return OutputFormat::Json;
+  if (text == "csv") return OutputFormat::Csv;
+  if (text == "xlsx") return OutputFormat::Xlsx;
   throw UsageError("unknown --format value \"" + text + "\" (text, json, csv or xlsx)");
 }
 
-std::string Output(const TLoanDocument& document, TFormat format) {
+std::string Output(const TLoanDocument& document, OutputFormat format) {
   switch (format) {
-    case TFormat::Json:
+    case OutputFormat::Json:
       return LoanJson(document);
-    case TFormat::Csv:
+    case OutputFormat::Csv:
       return ScheduleCsv(document);
-    case TFormat::Text:
-    case TFormat::Xlsx:
+    case OutputFormat::Text:
+    case OutputFormat::Xlsx:
       break;
   }
   return TextReport(document);
@@ -65,23 +65,24 @@ int RunCalc(const std::vector<std::string>& arguments) {
   if (auto text = parsed.values.find("--solve"); text != parsed.values.end()) {
     solve = ParseSolve(text->second);
   }
-  TFormat format = TFormat::Text;
+  OutputFormat format = OutputFormat::Text;
   if (auto text = parsed.values.find("--format"); text != parsed.values.end()) {
     format = ParseFormat(text->second);
   }
   const auto output = parsed.values.find("--output");
   const bool toFile = output != parsed.values.end();
-  if (format == TFormat::Xlsx && !toFile) throw UsageError("--format xlsx needs --output FILE");
+  if (format == OutputFormat::Xlsx && !toFile)
+    throw UsageError("--format xlsx needs --output FILE");
   TDocWrapper document;
   const bool loadProblems =
       LoadDocument(document, parsed.file, parsed.flags.count("--strict") != 0);
   CalculateAsAfterAnEdit(document, solve);
 
-  const std::string text = format == TFormat::Xlsx ? std::string() : Output(document, format);
+  const std::string text = format == OutputFormat::Xlsx ? std::string() : Output(document, format);
   if (auto save = parsed.values.find("--save"); save != parsed.values.end()) {
     ReplaceFileContent(save->second, document.SaveToText());
   }
-  if (format == TFormat::Xlsx) {
+  if (format == OutputFormat::Xlsx) {
     WriteScheduleWorkbook(output->second, document, {});
   } else if (toFile) {
     ReplaceFileContent(output->second, text);

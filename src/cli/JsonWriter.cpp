@@ -8,11 +8,11 @@ namespace ozmira::cli {
 
 namespace {
 void Expect(bool condition, const char* what) {
-  if (!condition) throw EProgramError(std::string("Program Error: TJsonWriter: ") + what);
+  if (!condition) throw EProgramError(std::string("Program Error: JsonWriter: ") + what);
 }
 }  // namespace
 
-std::string TJsonWriter::Quoted(std::string_view text) {
+std::string JsonWriter::Quoted(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size() + 2);
@@ -54,12 +54,12 @@ std::string TJsonWriter::Quoted(std::string_view text) {
   return out;
 }
 
-void TJsonWriter::Indent() {
+void JsonWriter::Indent() {
   text_ += '\n';
   text_.append(2 * levels_.size(), ' ');
 }
 
-void TJsonWriter::BeforeItem() {
+void JsonWriter::BeforeItem() {
   if (afterKey_) {
     afterKey_ = false;
     return;
@@ -75,7 +75,7 @@ void TJsonWriter::BeforeItem() {
   if (!level.inlineItems) Indent();
 }
 
-void TJsonWriter::Key(std::string_view name) {
+void JsonWriter::Key(std::string_view name) {
   Expect(!levels_.empty() && levels_.back().isObject && !afterKey_, "a key outside an object");
   Level& level = levels_.back();
   if (!level.empty) text_ += ',';
@@ -86,19 +86,19 @@ void TJsonWriter::Key(std::string_view name) {
   afterKey_ = true;
 }
 
-void TJsonWriter::BeginObject() {
+void JsonWriter::BeginObject() {
   BeforeItem();
   text_ += '{';
   levels_.push_back(Level{true});
 }
 
-void TJsonWriter::BeginArray(bool inlineItems) {
+void JsonWriter::BeginArray(bool inlineItems) {
   BeforeItem();
   text_ += '[';
   levels_.push_back(Level{false, inlineItems});
 }
 
-void TJsonWriter::Close(char bracket) {
+void JsonWriter::Close(char bracket) {
   Expect(!levels_.empty() && levels_.back().isObject == (bracket == '}') && !afterKey_,
          "unbalanced brackets");
   const Level level = levels_.back();
@@ -107,35 +107,35 @@ void TJsonWriter::Close(char bracket) {
   text_ += bracket;
 }
 
-void TJsonWriter::EndObject() {
+void JsonWriter::EndObject() {
   Close('}');
 }
 
-void TJsonWriter::EndArray() {
+void JsonWriter::EndArray() {
   Close(']');
 }
 
-void TJsonWriter::String(std::string_view text) {
+void JsonWriter::String(std::string_view text) {
   BeforeItem();
   text_ += Quoted(text);
 }
 
-void TJsonWriter::Number(std::string_view text) {
+void JsonWriter::Number(std::string_view text) {
   BeforeItem();
   text_ += text;
 }
 
-void TJsonWriter::Bool(bool value) {
+void JsonWriter::Bool(bool value) {
   BeforeItem();
   text_ += value ? "true" : "false";
 }
 
-void TJsonWriter::Null() {
+void JsonWriter::Null() {
   BeforeItem();
   text_ += "null";
 }
 
-std::string TJsonWriter::Text() const {
+std::string JsonWriter::Text() const {
   if (levels_.empty() && !text_.empty()) return text_ + '\n';
   return text_;
 }

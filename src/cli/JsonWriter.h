@@ -2,7 +2,7 @@
 // blanks per level. The caller gives numbers as finished texts (see
 // PlainText.h), so that money comes out as its exact decimal value.
 //
-//   TJsonWriter json;
+//   JsonWriter json;
 //   json.BeginObject();
 //   json.Key("LoanAmount"); json.Number("100000");
 //   json.EndObject();
@@ -18,7 +18,7 @@
 
 namespace ozmira::cli {
 
-class TJsonWriter {
+class JsonWriter {
  public:
   void BeginObject();
   void EndObject();

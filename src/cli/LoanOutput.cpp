@@ -24,9 +24,9 @@ namespace {
 
 // Writes one member of the object being written: its key, then its value in
 // the form of its kind.
-class TMembers {
+class JsonMembers {
  public:
-  explicit TMembers(TJsonWriter& json) : json_(json) {}
+  explicit JsonMembers(JsonWriter& json) : json_(json) {}
 
   void AddMoney(const char* key, Money value) { Number(key, MoneyText(value)); }
   void AddInteger(const char* key, int value) { Number(key, std::to_string(value)); }
@@ -58,10 +58,10 @@ class TMembers {
     json_.Number(text);
   }
 
-  TJsonWriter& json_;
+  JsonWriter& json_;
 };
 
-void WriteInput(TMembers& m, const LoanProperty& property, const TLoanCalculator& loan) {
+void WriteInput(JsonMembers& m, const LoanProperty& property, const TLoanCalculator& loan) {
   const PropertyValue value = property.get(loan);
   switch (property.form) {
     case PropertyForm::Money:
@@ -87,7 +87,7 @@ void WriteInput(TMembers& m, const LoanProperty& property, const TLoanCalculator
 }
 
 // The properties that are inputs, in their place among the inputs.
-void WriteInputs(TMembers& m, const TLoanCalculator& loan) {
+void WriteInputs(JsonMembers& m, const TLoanCalculator& loan) {
   std::vector<const LoanProperty*> inputs;
   for (const LoanProperty& property : LoanProperties()) {
     if (property.inputPosition > 0) inputs.push_back(&property);
@@ -101,7 +101,7 @@ void WriteInputs(TMembers& m, const TLoanCalculator& loan) {
 // The APR of Regulation Z (null where it is not defined), its tolerance, and
 // a document's disclosed APR checked against it (null where there is none or
 // nothing to check it against).
-void WriteRegZAPR(TMembers& m, const TLoanCalculator& loan) {
+void WriteRegZAPR(JsonMembers& m, const TLoanCalculator& loan) {
   const RegZAPRResult regZ = RegZAPROf(loan);
   if (regZ.defined) {
     m.AddReal("RegZAPR", regZ.apr);
@@ -128,7 +128,7 @@ void WriteRegZAPR(TMembers& m, const TLoanCalculator& loan) {
 
 // The finance charge of the disclosure (null where the schedule did not
 // complete) and a document's disclosed finance charge checked against it.
-void WriteFinanceCharge(TMembers& m, const TLoanCalculator& loan) {
+void WriteFinanceCharge(JsonMembers& m, const TLoanCalculator& loan) {
   const DisclosureFigures figures = DisclosureFiguresOf(loan);
   if (figures.defined) {
     m.AddMoney("FinanceCharge", figures.financeCharge);
@@ -152,7 +152,7 @@ void WriteFinanceCharge(TMembers& m, const TLoanCalculator& loan) {
   }
 }
 
-void WriteResults(TMembers& m, const TLoanCalculator& loan) {
+void WriteResults(JsonMembers& m, const TLoanCalculator& loan) {
   if (loan.IsAPRDefined()) {
     m.AddReal("APR", loan.APR());
   } else {
@@ -181,8 +181,8 @@ void WriteResults(TMembers& m, const TLoanCalculator& loan) {
   WriteFinanceCharge(m, loan);
 }
 
-void WriteRow(TJsonWriter& json, const THistoryRow& row) {
-  TMembers m(json);
+void WriteRow(JsonWriter& json, const THistoryRow& row) {
+  JsonMembers m(json);
   json.BeginObject();
   m.AddDate("Date", row.Date());
   json.Key("Flags");
@@ -205,8 +205,8 @@ void WriteRow(TJsonWriter& json, const THistoryRow& row) {
 }  // namespace
 
 std::string LoanJson(const TLoanCalculator& loan) {
-  TJsonWriter json;
-  TMembers members(json);
+  JsonWriter json;
+  JsonMembers members(json);
   json.BeginObject();
   json.Key("inputs");
   json.BeginObject();

@@ -30,14 +30,14 @@ TEST(JsonWriter, EscapesQuotesBackslashesAndControlsAndPassesUtf8Through) {
       {"a/b", "\"a/b\""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TJsonWriter::Quoted(c.text), c.quoted) << c.text;
+    EXPECT_EQ(JsonWriter::Quoted(c.text), c.quoted) << c.text;
     // Whatever goes in comes back as a well-formed string.
     EXPECT_NO_THROW(testing::JsonReader::Parse(c.quoted)) << c.quoted;
   }
 }
 
 TEST(JsonWriter, NestsObjectsAndArraysWithSeparatorsAndIndentation) {
-  TJsonWriter json;
+  JsonWriter json;
   json.BeginObject();
   json.Key("a");
   json.Number("1");
@@ -78,18 +78,18 @@ TEST(JsonWriter, NestsObjectsAndArraysWithSeparatorsAndIndentation) {
 
 TEST(JsonWriter, MisuseIsAProgramError) {
   {
-    TJsonWriter json;
+    JsonWriter json;
     json.BeginObject();
     EXPECT_THROW(json.Number("1"), EProgramError);  // a member without its key
     EXPECT_THROW(json.EndArray(), EProgramError);
   }
   {
-    TJsonWriter json;
+    JsonWriter json;
     json.BeginArray();
     EXPECT_THROW(json.Key("k"), EProgramError);
   }
   {
-    TJsonWriter json;
+    JsonWriter json;
     json.Number("1");
     EXPECT_THROW(json.Number("2"), EProgramError);  // a second top-level value
   }
