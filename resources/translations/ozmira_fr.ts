@@ -596,7 +596,7 @@
     </message>
 </context>
 <context>
-    <name>TDisclosureOptionsGroup</name>
+    <name>DisclosureOptionsGroup</name>
     <message>
         <source>Truth in Lending disclosure</source>
         <translation>Déclaration Truth in Lending</translation>
@@ -902,7 +902,7 @@
     </message>
 </context>
 <context>
-    <name>TPrintProgress</name>
+    <name>PrintProgress</name>
     <message>
         <source>Preparing the pages...</source>
         <translation>Préparation des pages...</translation>
@@ -1404,7 +1404,7 @@
     </message>
 </context>
 <context>
-    <name>ozmira::TExportScheduleDialog</name>
+    <name>ozmira::ExportScheduleDialog</name>
     <message>
         <source>Export Schedule</source>
         <translation>Exporter le tableau d&apos;amortissement</translation>

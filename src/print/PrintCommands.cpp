@@ -76,7 +76,7 @@ std::unique_ptr<Report> CreateReport(ReportKind kind, TLoanDocument& document,
     return std::make_unique<TPrintCupounsProForm>(document, settings);
   }
   if (kind == ReportKind::Disclosure) {
-    return std::make_unique<TPrintDisclosureForm>(document, settings);
+    return std::make_unique<PrintDisclosureForm>(document, settings);
   }
   return std::make_unique<TPrintScheduleForm>(document, settings);
 }
@@ -118,7 +118,7 @@ void PreviewReport(QWidget* parent, Report& report) {
                    [&report, &failure, &dialog](QPrinter* device) {
                      if (failure) return;
                      try {
-                       const TPrintProgress progress(&dialog, report);
+                       const PrintProgress progress(&dialog, report);
                        report.Render(*device);
                      } catch (...) {
                        failure = std::current_exception();
@@ -140,7 +140,7 @@ bool SaveReportAsPdf(QWidget* parent, Report& report, const QString& suggestedNa
   dialog.selectFile(suggestedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   // Rendered into memory first: a cancelled run leaves no file at all.
-  const TPrintProgress progress(parent, report);
+  const PrintProgress progress(parent, report);
   WritePdf(report, QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
   return true;
 }

@@ -44,7 +44,7 @@ class Report;
 enum class ReportKind { Schedule, Coupons, Disclosure };
 
 // The report of that kind (TPrintScheduleForm, TPrintCupounsProForm,
-// TPrintDisclosureForm) bound
+// PrintDisclosureForm) bound
 // to the document.
 std::unique_ptr<Report> CreateReport(ReportKind kind, TLoanDocument& document,
                                      TOzmiraSetupPro& settings);

@@ -42,10 +42,10 @@ class TOzmiraSetupPro;
 
 namespace ozmira::print {
 
-class TPrintDisclosureForm : public Report {
+class PrintDisclosureForm : public Report {
  public:
-  TPrintDisclosureForm(TLoanDocument& loan, TOzmiraSetupPro& settings);
-  ~TPrintDisclosureForm() override;
+  PrintDisclosureForm(TLoanDocument& loan, TOzmiraSetupPro& settings);
+  ~PrintDisclosureForm() override;
 
   TLoanDocument* Loan() const { return link_.Loan(); }
 

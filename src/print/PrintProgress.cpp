@@ -11,11 +11,11 @@ namespace {
 int showAfterMs = 500;
 }  // namespace
 
-void TPrintProgress::SetShowAfterMs(int ms) {
+void PrintProgress::SetShowAfterMs(int ms) {
   showAfterMs = ms;
 }
 
-TPrintProgress::TPrintProgress(QWidget* parent, Report& report) : report_(report), dialog_(parent) {
+PrintProgress::PrintProgress(QWidget* parent, Report& report) : report_(report), dialog_(parent) {
   dialog_.setObjectName(QStringLiteral("PrintProgress"));
   dialog_.setWindowTitle(report.Title());
   dialog_.setWindowModality(Qt::WindowModal);
@@ -23,17 +23,17 @@ TPrintProgress::TPrintProgress(QWidget* parent, Report& report) : report_(report
   dialog_.setAutoReset(false);
   dialog_.setMinimumDuration(showAfterMs);
   dialog_.setRange(0, 0);
-  dialog_.setLabelText(QCoreApplication::translate("TPrintProgress", "Preparing the pages..."));
+  dialog_.setLabelText(QCoreApplication::translate("PrintProgress", "Preparing the pages..."));
   dialog_.setValue(0);
   report_.SetProgressHandler([this](const RenderProgress& progress) {
     const QLocale locale;
     if (progress.pagesExpected > 0) {
       dialog_.setMaximum(progress.pagesExpected);
       dialog_.setLabelText(
-          QCoreApplication::translate("TPrintProgress", "Page %1 of %2")
+          QCoreApplication::translate("PrintProgress", "Page %1 of %2")
               .arg(locale.toString(progress.pagesDone), locale.toString(progress.pagesExpected)));
     } else {
-      dialog_.setLabelText(QCoreApplication::translate("TPrintProgress", "Page %1")
+      dialog_.setLabelText(QCoreApplication::translate("PrintProgress", "Page %1")
                                .arg(locale.toString(progress.pagesDone)));
     }
     // Modal, the dialog lets its Cancel button be pressed here.
@@ -43,7 +43,7 @@ TPrintProgress::TPrintProgress(QWidget* parent, Report& report) : report_(report
   });
 }
 
-TPrintProgress::~TPrintProgress() {
+PrintProgress::~PrintProgress() {
   report_.SetProgressHandler({});
 }
 

@@ -13,13 +13,13 @@ namespace ozmira::print {
 
 class Report;
 
-class TPrintProgress {
+class PrintProgress {
  public:
   // Attached to the report's runs for as long as it lives.
-  TPrintProgress(QWidget* parent, Report& report);
-  ~TPrintProgress();
-  TPrintProgress(const TPrintProgress&) = delete;
-  TPrintProgress& operator=(const TPrintProgress&) = delete;
+  PrintProgress(QWidget* parent, Report& report);
+  ~PrintProgress();
+  PrintProgress(const PrintProgress&) = delete;
+  PrintProgress& operator=(const PrintProgress&) = delete;
 
   // How long a run goes before the dialog shows (tests show it at once).
   static void SetShowAfterMs(int ms);

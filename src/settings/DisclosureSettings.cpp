@@ -5,38 +5,38 @@
 
 namespace ozmira {
 
-TDisclosureSettings::TDisclosureSettings(TOzmiraSetupPro& owner)
+DisclosureSettings::DisclosureSettings(TOzmiraSetupPro& owner)
     : TLazyRegistry(owner.Product()->SettingsKeyPath(), "Disclosure") {}
 
-bool TDisclosureSettings::PrepaymentPenalty() {
+bool DisclosureSettings::PrepaymentPenalty() {
   return ReadBool("PrepaymentPenalty", false);
 }
 
-void TDisclosureSettings::SetPrepaymentPenalty(bool value) {
+void DisclosureSettings::SetPrepaymentPenalty(bool value) {
   WriteBool("PrepaymentPenalty", value);
 }
 
-bool TDisclosureSettings::PrepaymentRefund() {
+bool DisclosureSettings::PrepaymentRefund() {
   return ReadBool("PrepaymentRefund", false);
 }
 
-void TDisclosureSettings::SetPrepaymentRefund(bool value) {
+void DisclosureSettings::SetPrepaymentRefund(bool value) {
   WriteBool("PrepaymentRefund", value);
 }
 
-bool TDisclosureSettings::Estimates() {
+bool DisclosureSettings::Estimates() {
   return ReadBool("Estimates", false);
 }
 
-void TDisclosureSettings::SetEstimates(bool value) {
+void DisclosureSettings::SetEstimates(bool value) {
   WriteBool("Estimates", value);
 }
 
-bool TDisclosureSettings::Itemization() {
+bool DisclosureSettings::Itemization() {
   return ReadBool("Itemization", true);
 }
 
-void TDisclosureSettings::SetItemization(bool value) {
+void DisclosureSettings::SetItemization(bool value) {
   WriteBool("Itemization", value);
 }
 

@@ -12,9 +12,9 @@ namespace ozmira {
 
 class TOzmiraSetupPro;
 
-class TDisclosureSettings : public TLazyRegistry {
+class DisclosureSettings : public TLazyRegistry {
  public:
-  explicit TDisclosureSettings(TOzmiraSetupPro& owner);
+  explicit DisclosureSettings(TOzmiraSetupPro& owner);
 
   // Paying off early may cost a penalty; false (the default): it will not.
   bool PrepaymentPenalty();

@@ -60,23 +60,23 @@ std::function<bool(TOzmiraSetupPro&)> InSettings(const char* name) {
 
 std::function<bool(TOzmiraSetupPro&)> InDisclosure(const char* name) {
   return [name](TOzmiraSetupPro& settings) {
-    TDisclosureSettings disclosure(settings);
+    DisclosureSettings disclosure(settings);
     return disclosure.ValueExists(disclosure.Section(), name);
   };
 }
 
 // A yes/no choice of the disclosure, named "Disclosure." + key.
-Option DisclosureChoice(const char* name, const char* key, bool (TDisclosureSettings::*read)(),
-                        void (TDisclosureSettings::*write)(bool)) {
+Option DisclosureChoice(const char* name, const char* key, bool (DisclosureSettings::*read)(),
+                        void (DisclosureSettings::*write)(bool)) {
   return {name,
           [read](TOzmiraSetupPro& s) {
-            TDisclosureSettings disclosure(s);
+            DisclosureSettings disclosure(s);
             return BoolText((disclosure.*read)());
           },
           InDisclosure(key),
           [write](TOzmiraSetupPro& s, const std::string& text) {
             const bool value = ParseBool(text);
-            TDisclosureSettings disclosure(s);
+            DisclosureSettings disclosure(s);
             (disclosure.*write)(value);
           }};
 }
@@ -162,15 +162,15 @@ const std::vector<Option>& Options() {
        InLateFees("Percent"),
        [](S& s, const std::string& text) { s.LateFees().SetPercent(ParseFloat(text, 0)); }},
       DisclosureChoice("Disclosure.PrepaymentPenalty", "PrepaymentPenalty",
-                       &TDisclosureSettings::PrepaymentPenalty,
-                       &TDisclosureSettings::SetPrepaymentPenalty),
+                       &DisclosureSettings::PrepaymentPenalty,
+                       &DisclosureSettings::SetPrepaymentPenalty),
       DisclosureChoice("Disclosure.PrepaymentRefund", "PrepaymentRefund",
-                       &TDisclosureSettings::PrepaymentRefund,
-                       &TDisclosureSettings::SetPrepaymentRefund),
-      DisclosureChoice("Disclosure.Estimates", "Estimates", &TDisclosureSettings::Estimates,
-                       &TDisclosureSettings::SetEstimates),
-      DisclosureChoice("Disclosure.Itemization", "Itemization", &TDisclosureSettings::Itemization,
-                       &TDisclosureSettings::SetItemization),
+                       &DisclosureSettings::PrepaymentRefund,
+                       &DisclosureSettings::SetPrepaymentRefund),
+      DisclosureChoice("Disclosure.Estimates", "Estimates", &DisclosureSettings::Estimates,
+                       &DisclosureSettings::SetEstimates),
+      DisclosureChoice("Disclosure.Itemization", "Itemization", &DisclosureSettings::Itemization,
+                       &DisclosureSettings::SetItemization),
   };
   return options;
 }

@@ -7,7 +7,7 @@
 
 namespace ozmira {
 
-TDisclosureOptionsGroup::TDisclosureOptionsGroup(QWidget* parent) : QGroupBox(parent) {
+DisclosureOptionsGroup::DisclosureOptionsGroup(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("gbDisclosure"));
   auto check = [this](const char* name) {
     auto* box = new QCheckBox(this);
@@ -27,23 +27,23 @@ TDisclosureOptionsGroup::TDisclosureOptionsGroup(QWidget* parent) : QGroupBox(pa
   Retranslate();
 }
 
-void TDisclosureOptionsGroup::Fill(TOzmiraSetupPro& settings) {
-  TDisclosureSettings choices(settings);
+void DisclosureOptionsGroup::Fill(TOzmiraSetupPro& settings) {
+  DisclosureSettings choices(settings);
   cbPrepaymentPenalty->setChecked(choices.PrepaymentPenalty());
   cbPrepaymentRefund->setChecked(choices.PrepaymentRefund());
   cbEstimates->setChecked(choices.Estimates());
   cbItemization->setChecked(choices.Itemization());
 }
 
-void TDisclosureOptionsGroup::Save(TOzmiraSetupPro& settings) const {
-  TDisclosureSettings choices(settings);
+void DisclosureOptionsGroup::Save(TOzmiraSetupPro& settings) const {
+  DisclosureSettings choices(settings);
   choices.SetPrepaymentPenalty(cbPrepaymentPenalty->isChecked());
   choices.SetPrepaymentRefund(cbPrepaymentRefund->isChecked());
   choices.SetEstimates(cbEstimates->isChecked());
   choices.SetItemization(cbItemization->isChecked());
 }
 
-void TDisclosureOptionsGroup::Retranslate() {
+void DisclosureOptionsGroup::Retranslate() {
   setTitle(tr("Truth in Lending disclosure"));
   cbPrepaymentPenalty->setText(tr("Paying off early may cost a pena&lty"));
   cbPrepaymentRefund->setText(tr("Paying off early may earn a &refund of finance charge"));

@@ -13,11 +13,11 @@ namespace ozmira {
 
 class TOzmiraSetupPro;
 
-class TDisclosureOptionsGroup : public QGroupBox {
-  Q_DECLARE_TR_FUNCTIONS(TDisclosureOptionsGroup)
+class DisclosureOptionsGroup : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(DisclosureOptionsGroup)
 
  public:
-  explicit TDisclosureOptionsGroup(QWidget* parent);
+  explicit DisclosureOptionsGroup(QWidget* parent);
 
   void Fill(TOzmiraSetupPro& settings);
   void Save(TOzmiraSetupPro& settings) const;

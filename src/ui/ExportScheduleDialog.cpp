@@ -11,7 +11,7 @@
 
 namespace ozmira {
 
-TExportScheduleDialog::TExportScheduleDialog(QWidget* parent)
+ExportScheduleDialog::ExportScheduleDialog(QWidget* parent)
     : QDialog(parent), regionalSeparator_(RegionalListSeparator(Regional())) {
   setObjectName(QStringLiteral("ExportScheduleDialog"));
   setWindowTitle(tr("Export Schedule"));
@@ -52,7 +52,7 @@ TExportScheduleDialog::TExportScheduleDialog(QWidget* parent)
   SetChoice({});
 }
 
-ExportScheduleChoice TExportScheduleDialog::Choice() const {
+ExportScheduleChoice ExportScheduleDialog::Choice() const {
   ExportScheduleChoice choice;
   choice.workbook = edFormat->currentIndex() == 0;
   choice.options.separator = static_cast<char>(edSeparator->currentData().toInt());
@@ -60,7 +60,7 @@ ExportScheduleChoice TExportScheduleDialog::Choice() const {
   return choice;
 }
 
-void TExportScheduleDialog::SetChoice(const ExportScheduleChoice& choice) {
+void ExportScheduleDialog::SetChoice(const ExportScheduleChoice& choice) {
   edFormat->setCurrentIndex(choice.workbook ? 0 : 1);
   const int separator = edSeparator->findData(QVariant(int{choice.options.separator}));
   edSeparator->setCurrentIndex(separator < 0 ? 0 : separator);
@@ -68,7 +68,7 @@ void TExportScheduleDialog::SetChoice(const ExportScheduleChoice& choice) {
   FollowFormat();
 }
 
-void TExportScheduleDialog::FollowFormat() {
+void ExportScheduleDialog::FollowFormat() {
   // A workbook has cells, not separators.
   const bool csv = edFormat->currentIndex() == 1;
   lbSeparator->setEnabled(csv);
@@ -76,7 +76,7 @@ void TExportScheduleDialog::FollowFormat() {
 }
 
 bool ExecuteExportScheduleDialog(QWidget* parent, ExportScheduleChoice& choice) {
-  TExportScheduleDialog dialog(parent);
+  ExportScheduleDialog dialog(parent);
   dialog.SetChoice(choice);
   if (dialog.exec() != QDialog::Accepted) return false;
   choice = dialog.Choice();

@@ -19,11 +19,11 @@ struct ExportScheduleChoice {
   ScheduleExportOptions options;
 };
 
-class TExportScheduleDialog : public QDialog {
+class ExportScheduleDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TExportScheduleDialog(QWidget* parent = nullptr);
+  explicit ExportScheduleDialog(QWidget* parent = nullptr);
 
   ExportScheduleChoice Choice() const;
   void SetChoice(const ExportScheduleChoice& choice);

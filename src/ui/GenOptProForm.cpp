@@ -82,7 +82,7 @@ QWidget* TGenOptProForm::CreateCouponsPage() {
   top->addWidget(CreateLateFeesGroup(), 2);
   page->addLayout(top);
   page->addWidget(CreateOrderGroup());
-  gbDisclosure = new TDisclosureOptionsGroup(tsCoupons);
+  gbDisclosure = new DisclosureOptionsGroup(tsCoupons);
   page->addWidget(gbDisclosure);
   page->addStretch(1);
   return tsCoupons;

@@ -28,7 +28,7 @@ class QSpinBox;
 
 namespace ozmira {
 
-class TDisclosureOptionsGroup;
+class DisclosureOptionsGroup;
 class TOzmiraSetupPro;
 
 class TGenOptProForm : public TGenOptStdForm {
@@ -64,7 +64,7 @@ class TGenOptProForm : public TGenOptStdForm {
   QRadioButton* rbOrderCut = nullptr;
   QLineEdit* edCouponsPerPage = nullptr;
   QLineEdit* edCouponSpace = nullptr;
-  TDisclosureOptionsGroup* gbDisclosure = nullptr;
+  DisclosureOptionsGroup* gbDisclosure = nullptr;
   QGroupBox* gbFiscalYear = nullptr;
   QComboBox* cmbDay = nullptr;
   QComboBox* cmbMonth = nullptr;

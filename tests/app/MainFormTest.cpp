@@ -740,7 +740,7 @@ void MainFormTest::exportScheduleWritesTheChosenFormatBesideTheDocument() {
   MessageScript boxes;
   auto window = StartWindow(own);
   const auto answer = [](bool workbook, bool yearTotals) {
-    WhenShown<TExportScheduleDialog>([=](TExportScheduleDialog& dialog) {
+    WhenShown<ExportScheduleDialog>([=](ExportScheduleDialog& dialog) {
       dialog.findChild<QComboBox*>(QStringLiteral("edFormat"))->setCurrentIndex(workbook ? 0 : 1);
       dialog.findChild<QCheckBox*>(QStringLiteral("cbYearTotals"))->setChecked(yearTotals);
       dialog.accept();
@@ -762,7 +762,7 @@ void MainFormTest::exportScheduleWritesTheChosenFormatBesideTheDocument() {
   Action(*window, "ExportScheduleAction")->trigger();
   QVERIFY(ReadFile(home.Document(QStringLiteral("book.xlsx"))).startsWith("PK"));
   // Cancelled: nothing more written, no message; the document untouched.
-  WhenShown<TExportScheduleDialog>([](TExportScheduleDialog& dialog) { dialog.reject(); });
+  WhenShown<ExportScheduleDialog>([](ExportScheduleDialog& dialog) { dialog.reject(); });
   Action(*window, "ExportScheduleAction")->trigger();
   // (The document's lock file "~$own.ozp" aside.)
   QCOMPARE(QDir(home.Document(QString())).entryList({"*.csv", "*.xlsx", "o*.ozp"}, QDir::Files),

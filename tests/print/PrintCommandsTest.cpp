@@ -112,8 +112,8 @@ void PrintCommandsTest::longRunsShowTheirPagesAndCancelWritesNothing() {
   auto loan = Loan(4095);
   QTemporaryDir folder;
   // Shown at once, as a long run shows it after half a second.
-  print::TPrintProgress::SetShowAfterMs(0);
-  const auto restore = qScopeGuard([] { print::TPrintProgress::SetShowAfterMs(500); });
+  print::PrintProgress::SetShowAfterMs(0);
+  const auto restore = qScopeGuard([] { print::PrintProgress::SetShowAfterMs(500); });
 
   // Cancelled on the first page it shows: no file, not even a temporary.
   QStringList labels;

@@ -183,7 +183,7 @@ class OptionsDialogsTest : public QObject {
     settings_->LateFees().SetPercent(7.25L);
     settings_->LateFees().SetAmount(Money::FromReal(12.5L));
     settings_->SetShowAPR(false);
-    TDisclosureSettings(*settings_).SetPrepaymentRefund(true);
+    DisclosureSettings(*settings_).SetPrepaymentRefund(true);
     TOptionWrapper dialog(*settings_);
     Show(dialog);
     QVERIFY(Child<QCheckBox>(dialog, "cbPrepaymentRefund")->isChecked());
@@ -230,7 +230,7 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(settings_->EUAPRCDecimals(), 3);
     QCOMPARE(settings_->FiscEndDay(), 15);
     QCOMPARE(settings_->FiscEndMonth(), 2);
-    TDisclosureSettings disclosure(*settings_);
+    DisclosureSettings disclosure(*settings_);
     QVERIFY(!disclosure.PrepaymentPenalty());
     QVERIFY(disclosure.PrepaymentRefund());
     QVERIFY(disclosure.Estimates());
