@@ -48,10 +48,11 @@ void TLoanCalcShowForm::RefreshFinanceCharge(const TLoanCalculator& loan) {
                within ? kWithinToleranceText : kNegativeText);
   lbFinanceChargeTolerance->setText(verdict);
   lbFinanceChargeTolerance->setToolTip(
-      disclosed ? tr("A disclosed finance charge is accurate when it is not more than 5.00 above or "
-                     "below the actual one (amount financed of 1,000.00 or less), 10.00 above "
-                     "1,000.00")
-                : QString());
+      disclosed
+          ? tr("A disclosed finance charge is accurate when it is not more than 5.00 above or "
+               "below the actual one (amount financed of 1,000.00 or less), 10.00 above "
+               "1,000.00")
+          : QString());
 }
 
 void TLoanCalcShowForm::RetranslateFinanceCharge() {
