@@ -52,14 +52,14 @@ TEST(DisclosureFiguresTest, DisclosedFinanceChargeAtAndBeyondItsTolerance) {
     long double tolerance;
   };
   const Case cases[] = {
-      {1000.00L, 300.00L, true, 5},    {1000.00L, 295.00L, true, 5},
-      {1000.00L, 294.99L, false, 5},   {1000.00L, 294.9999L, false, 5},
-      {1000.00L, 305.00L, true, 5},    {1000.00L, 305.01L, false, 5},
-      {1000.00L, 400.00L, false, 5},   {1000.01L, 310.00L, true, 10},
-      {1000.01L, 310.01L, false, 10},
-      {999.99L, 295.00L, true, 5},     {1000.01L, 290.00L, true, 10},
-      {1000.01L, 289.99L, false, 10},  {1000.01L, 295.00L, true, 10},
-      {250000.00L, 290.00L, true, 10}, {250000.00L, 0.00L, false, 10},
+      {1000.00L, 300.00L, true, 5},   {1000.00L, 295.00L, true, 5},
+      {1000.00L, 294.99L, false, 5},  {1000.00L, 294.9999L, false, 5},
+      {1000.00L, 305.00L, true, 5},   {1000.00L, 305.01L, false, 5},
+      {1000.00L, 400.00L, false, 5},  {1000.01L, 310.00L, true, 10},
+      {1000.01L, 310.01L, false, 10}, {999.99L, 295.00L, true, 5},
+      {1000.01L, 290.00L, true, 10},  {1000.01L, 289.99L, false, 10},
+      {1000.01L, 295.00L, true, 10},  {250000.00L, 290.00L, true, 10},
+      {250000.00L, 0.00L, false, 10},
   };
   for (const Case& c : cases) {
     DisclosureFigures actual;
