@@ -1,5 +1,7 @@
 #include "app/RecoveryForm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +67,8 @@ RecoveryForm::RecoveryForm(RecoveryListing listing, TMainSingleForm& window)
   lvCopies->setUniformRowHeights(true);
   lvCopies->setAllColumnsShowFocus(true);
   lvCopies->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A long original path gives way in its middle; its tip holds it whole.
+  lvCopies->setTextElideMode(Qt::ElideMiddle);
   lbDamaged = new QLabel(this);
   lbDamaged->setObjectName(QStringLiteral("lbDamaged"));
   lbDamaged->setWordWrap(true);
@@ -108,6 +113,23 @@ RecoveryForm::RecoveryForm(RecoveryListing listing, TMainSingleForm& window)
   FillList();
   lbDamaged->setVisible(!listing_.damaged.empty());
   resize(fontMetrics().averageCharWidth() * 130, sizeHint().height());
+}
+
+void RecoveryForm::FitListToColumns() {
+  // The list as wide as its columns, so that nothing is cut and no scroll
+  // bar runs across; up to three quarters of the screen, beyond which the
+  // original path's column gives up what is missing.
+  const int chrome = 2 * lvCopies->frameWidth() + lvCopies->verticalScrollBar()->sizeHint().width();
+  const int wanted = lvCopies->header()->length() + chrome;
+  const QScreen* screen =
+      this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const int most = screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : wanted;
+  if (wanted > most) {
+    const int original = lvCopies->columnWidth(kOriginalColumn);
+    lvCopies->setColumnWidth(kOriginalColumn, std::max(original - (wanted - most), 120));
+  }
+  lvCopies->setMinimumWidth(
+      std::min(lvCopies->header()->length() + chrome, std::max(most, chrome)));
 }
 
 void RecoveryForm::RetranslateUi() {
@@ -164,6 +186,7 @@ void RecoveryForm::FillList() {
     item->setData(kDocumentColumn, kCopyRole, static_cast<qulonglong>(index));
   }
   for (int column = 0; column < kColumns; ++column) lvCopies->resizeColumnToContents(column);
+  FitListToColumns();
   lvCopies->setCurrentItem(lvCopies->topLevelItem(0));
   UpdateButtons();
 }

@@ -52,6 +52,7 @@ class RecoveryForm : public QDialog {
   const RecoveryCopy* Selected() const;
   void RemoveCurrentLine();
   void UpdateButtons();
+  void FitListToColumns();
 
   void RestoreClick();
   void SaveAsClick();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -312,11 +313,16 @@ void RecoveryTest::theStartOffersEveryCopyLeftBehind() {
   QStringList lines;
   QString damaged;
   QPoint offCentre;
+  int columnsWidth = 0;
+  int listWidth = 0;
   WhenShown<RecoveryForm>([&](RecoveryForm& form) {
     // Before the main window is shown: in the middle of the screen.
     offCentre = form.frameGeometry().center() -
                 QGuiApplication::primaryScreen()->availableGeometry().center();
-    lines = Lines(*form.findChild<QTreeWidget*>(QStringLiteral("lvCopies")));
+    auto* list = form.findChild<QTreeWidget*>(QStringLiteral("lvCopies"));
+    lines = Lines(*list);
+    columnsWidth = list->header()->length();
+    listWidth = list->viewport()->width();
     auto* label = form.findChild<QLabel*>(QStringLiteral("lbDamaged"));
     if (!label->isHidden()) damaged = label->text();
     ChooseInFileDialog(saved);
@@ -334,6 +340,10 @@ void RecoveryTest::theStartOffersEveryCopyLeftBehind() {
   QVERIFY2(
       offCentre.manhattanLength() <= 8,
       qPrintable(QStringLiteral("%1,%2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
+  // Every column in view, without a scroll bar across.
+  QVERIFY2(
+      columnsWidth <= listWidth,
+      qPrintable(QStringLiteral("columns %1 px in a list %2 px").arg(columnsWidth).arg(listWidth)));
   QCOMPARE(lines, (QStringList{"own.ozp|Own|" + own + "|Changed", "Untitled|Newcomer|Untitled|",
                                "gone.ozp|Gone|" + gone + "|No longer there"}));
   QVERIFY2(damaged.contains(QStringLiteral("bad.ozr.damaged")), qPrintable(damaged));
