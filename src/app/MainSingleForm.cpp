@@ -111,6 +111,10 @@ TMainSingleForm::TMainSingleForm(QWidget* parent)
 }
 
 TMainSingleForm::~TMainSingleForm() {
+  // The undo stack goes while this window is whole: clearing it as it goes
+  // tells the Edit menu, and its focus watch reaches the window's fields.
+  delete undo_;
+  undo_ = nullptr;
   // The help window belongs to the main window's time on the screen.
   CloseHelpViewer();
   // Else the writer removes it as it goes.
