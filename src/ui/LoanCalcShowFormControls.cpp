@@ -478,16 +478,24 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
   lbAPR = apr_.label;
   edAPR = apr_.value;
 
+  // A line for a figure a lender discloses: its label and field at the
+  // left, the verdict of its check in the middle column.
+  auto placeDisclosed = [&](int row, const char* label, const char* edit, const char* verdict,
+                            QLabel*& labelWidget, QLineEdit*& editWidget, QLabel*& verdictWidget) {
+    editWidget = NewEdit(group, edit);
+    editWidget->setAlignment(Qt::AlignRight);
+    labelWidget = NewLabel(group, label, editWidget);
+    grid->addWidget(labelWidget, row, 0);
+    grid->addWidget(editWidget, row, 1);
+    verdictWidget = NewLabel(group, verdict);
+    verdictWidget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(verdictWidget, row, 3, 1, 2);
+  };
+
   // A line of its own below, for the APR a lender must disclose: the
   // disclosed APR, the verdict, and Regulation Z's APR in the APR's column.
-  edDisclosedAPR = NewEdit(group, "edDisclosedAPR");
-  edDisclosedAPR->setAlignment(Qt::AlignRight);
-  lbDisclosedAPR = NewLabel(group, "lbDisclosedAPR", edDisclosedAPR);
-  grid->addWidget(lbDisclosedAPR, 3, 0);
-  grid->addWidget(edDisclosedAPR, 3, 1);
-  lbAPRTolerance = NewLabel(group, "lbAPRTolerance");
-  lbAPRTolerance->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  grid->addWidget(lbAPRTolerance, 3, 3, 1, 2);
+  placeDisclosed(3, "lbDisclosedAPR", "edDisclosedAPR", "lbAPRTolerance", lbDisclosedAPR,
+                 edDisclosedAPR, lbAPRTolerance);
   place(regZAPR_, "lbRegZAPR", "edRegZAPR", 3, 2);
   lbRegZAPR = regZAPR_.label;
   edRegZAPR = regZAPR_.value;
@@ -495,14 +503,9 @@ QWidget* TLoanCalcShowForm::CreateOutputParameters() {
                          {lbRegZAPR, edRegZAPR, lbDisclosedAPR, edDisclosedAPR, lbAPRTolerance});
 
   // Below it the finance charge of the disclosure, checked the same way.
-  edDisclosedFinanceCharge = NewEdit(group, "edDisclosedFinanceCharge");
-  edDisclosedFinanceCharge->setAlignment(Qt::AlignRight);
-  lbDisclosedFinanceCharge = NewLabel(group, "lbDisclosedFinanceCharge", edDisclosedFinanceCharge);
-  grid->addWidget(lbDisclosedFinanceCharge, 4, 0);
-  grid->addWidget(edDisclosedFinanceCharge, 4, 1);
-  lbFinanceChargeTolerance = NewLabel(group, "lbFinanceChargeTolerance");
-  lbFinanceChargeTolerance->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  grid->addWidget(lbFinanceChargeTolerance, 4, 3, 1, 2);
+  placeDisclosed(4, "lbDisclosedFinanceCharge", "edDisclosedFinanceCharge",
+                 "lbFinanceChargeTolerance", lbDisclosedFinanceCharge, edDisclosedFinanceCharge,
+                 lbFinanceChargeTolerance);
   place(financeCharge_, "lbFinanceCharge", "edFinanceCharge", 4, 2);
   // The European APRC in the same column, on a line of its own below (no
   // height taken while it is hidden); shown or hidden on its own.
