@@ -27,9 +27,9 @@ ABOUT_APRC = re.compile(r"\bAPRC\b|rate of charge", re.I)
 def messages(path):
     """(context, source, translation) of each message, as the placeholder check reads them."""
     here = pathlib.Path(__file__).with_name("check-placeholders.py")
-    spec = importlib.util.spec_from_file_location("check_placeholders", here)
-    reader = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(reader)
+    found = importlib.util.spec_from_file_location("check_placeholders", here)
+    reader = importlib.util.module_from_spec(found)
+    found.loader.exec_module(reader)
     return reader.messages(path)
 
 
